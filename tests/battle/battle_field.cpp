@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "base/seq.h"
 #include "battle/core/attack_unit_turn_manager.h"
-#include "battle/core/battle_damage_calculator.h"
+#include "battle/effect/battle_damage_calculator.h"
 #include "battle/effect/passive_skill.h"
 #include "battle/mode/battle_field_layout.h"
 #include "battle/skill/battle_skill_manager.h"
@@ -101,7 +101,8 @@ SpecialAttackResultData BattleField::UseSkill(const UnitRef& user, const std::ve
   const UnitList allies = battle->AllyUnitManager->GetSlotUnits();
   const UnitList enemies = battle->EnemyUnitManager->GetSlotUnits();
   driver.SelectTargets(user->IsPlayer() ? allies : enemies, user->IsPlayer() ? enemies : allies);
-  const SpecialAttackResultData result = driver.Triggering(*user, *battle->damageCalculator, *battle->ConditionalSkill);
+  const SpecialAttackResultData result =
+      driver.Triggering(*user, battle->ConditionalSkill->Firing(*battle->damageCalculator));
   battle->AllUnitRefresh(true);
   return result;
 }

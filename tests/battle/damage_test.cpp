@@ -1,5 +1,5 @@
-#include "battle/core/battle_damage_calculator.h"
-#include "battle/core/target_select_system.h"
+#include "battle/effect/battle_damage_calculator.h"
+#include "battle/effect/target_select_system.h"
 #include "tests/battle/battle_field.h"
 
 namespace Lumo {

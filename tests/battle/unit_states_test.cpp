@@ -107,7 +107,8 @@ TEST_F(UnitStates, HpUpHealsOnceAndAResumeDoesNotHealAgain) {
 
   for (const int savedHp : {700, 1150}) {
     const UnitRef resumed = Ally();
-    resumed->RestoreFromSaveData(QuestBattleSaveAllyUnitData{.hp = savedHp, .isAlive = true}, *battle);
+    resumed->RestoreFromSaveData(QuestBattleSaveAllyUnitData{.hp = savedHp, .isAlive = true}, *battle->AllyUnitManager,
+                                 *battle->EnemyUnitManager);
     resumed->Hp();  // a panel looks before the leader skill is back
     Give(resumed, {"UP_HP_RATIO", 20}, LeaderSkill);
     resumed->SettleResumedHp();
@@ -201,10 +202,11 @@ TEST_F(UnitStates, ComeBackFromASaveWithTheirTurnsAndGivers) {
   Give(ally, {"BURN", 0, 5}, SpecialAttack, gone);
   ally->condition.PassingTurn(1);
   gone->Object()->DestroyNow();
-  const auto saved = Json::Read<QuestBattleSaveAllyUnitData>(Json::Write(*ally->AllySaveData(*battle)));
+  const auto saved = Json::Read<QuestBattleSaveAllyUnitData>(
+      Json::Write(*ally->AllySaveData(*battle->AllyUnitManager, *battle->EnemyUnitManager)));
 
   const UnitRef restored = Ally();
-  restored->RestoreFromSaveData(saved, *battle);
+  restored->RestoreFromSaveData(saved, *battle->AllyUnitManager, *battle->EnemyUnitManager);
   const auto& states = restored->condition.stateList;
   ASSERT_EQ(KeysOn(restored), (std::vector<std::string>{"POISON", "GUTS", "BURN"}));
   EXPECT_EQ(seq::Select(states, [](const auto& state) { return state->remainingTurn; }), (std::vector{2, 0, 4}));
@@ -212,7 +214,7 @@ TEST_F(UnitStates, ComeBackFromASaveWithTheirTurnsAndGivers) {
 
   saved.unitStates[0]->skillEffectData->effectType = "NO_SUCH_STATE";
   const UnitRef other = Ally();
-  other->RestoreFromSaveData(saved, *battle);
+  other->RestoreFromSaveData(saved, *battle->AllyUnitManager, *battle->EnemyUnitManager);
   EXPECT_EQ(KeysOn(other), (std::vector<std::string>{"GUTS", "BURN"}));
 }
 

@@ -14,7 +14,7 @@ void EmptyGauge(GeneralUnitController& unit) {
   unit.didAttack = false;
 }
 
-// A unit that a revival state brings back takes turns again.
+// A unit that a revival state or a skill brings back takes turns again.
 void TakeTurnsAgain(GeneralUnitController& unit) { AttackUnitTurnManager::Instance()->AddAttackUnit(&unit); }
 
 [[maybe_unused]] const bool kListening = [] {

@@ -2,10 +2,10 @@
 #include "battle/core/battle_cycle.h"
 #include "base/seq.h"
 #include "battle/core/attack_unit_turn_manager.h"
-#include "battle/core/battle_damage_calculator.h"
-#include "battle/core/target_select_system.h"
 #include "battle/data/battle_math.h"
 #include "battle/data/game_speed_container.h"
+#include "battle/effect/battle_damage_calculator.h"
+#include "battle/effect/target_select_system.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/state/random_tool.h"
@@ -229,7 +229,7 @@ bool BattleCycle::DealAdditionalDamage(GeneralUnitController& attacker, UnitList
     return unit->AdditionalDamageOrigin && AreOpponents(*unit, attacker);
   });
   for (const UnitRef& receiver : receivers) {
-    if (const auto blow = attacker.condition.GetAdditionalDamage(*receiver, *ground.damageCalculator)) {
+    if (const auto blow = ground.damageCalculator->CalcAdditionalDamage(attacker, *receiver)) {
       EffectSignals::OnHit.Dispatch(attacker.Attribute(), receiver->HitPosition(), false);
       if (!receiver->Damage(blow)) AddOnce(deadUnits, receiver);
     }

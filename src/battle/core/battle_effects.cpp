@@ -24,8 +24,7 @@ void ReplaceStates(const BattleEffects& battle, const UnitRef& unit, StateSource
 }  // namespace
 
 bool BattleEffects::IsMeantForThisBattle(const SkillEffectData& effect) const {
-  return (effect.targetBattle == SkillEffectData::TargetBattleType::None || effect.targetBattle == kind.BattleType()) &&
-         (effect.targetBoss.empty() || effect.targetBoss == kind.BossPrefabName());
+  return kind.IsMeantForThisBattle(effect);
 }
 
 void BattleEffects::loadMusicEffect(const UnitList& targetUnits, const SharedList<SkillEffectData>& musicEffects) {

@@ -2,6 +2,7 @@
 
 #include "base/seq.h"
 #include "battle/data/game_speed_container.h"
+#include "battle/effect/skill_effect_signals.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/state/random_tool.h"
@@ -29,8 +30,16 @@ void TellOutcome(GeneralUnitController& unit) {
   if (unit.battleManager) unit.battleManager->outcome.Felled();
 }
 
+// An effect that converts a skill asks the battle of its user, whose skill manager knows the skills.
+void ConvertSkill(GeneralUnitController& user, SkillEffectData::ConvertCategory category, int beforeSkillMstId,
+                  int afterSkillMstId) {
+  const Ref<BattleManager> battle = user.battleManager;
+  if (battle) battle->skillManager->ConvertSkillIfValid(&user, category, beforeSkillMstId, afterSkillMstId);
+}
+
 [[maybe_unused]] const bool kListening = [] {
   UnitSignals::OnFelled.AddListener(&TellOutcome);
+  SkillEffectSignals::OnSkillConverted.AddListener(&ConvertSkill);
   return true;
 }();
 

@@ -6,21 +6,10 @@
 
 #include <string>
 
+#include "battle/effect/battle_kind.h"
 #include "battle/unit/general_unit_controller.h"
 
 namespace Lumo {
-
-// What kind of battle this is: the lasting effects skip those meant for another kind or another boss, and the loading
-// leaves the cut-ins out of a battle that omits them.
-class BattleKind {
- public:
-  virtual SkillEffectData::TargetBattleType BattleType() const = 0;
-  virtual std::string BossPrefabName() const = 0;
-  virtual bool IsOmmitCutinSkill() const = 0;
-
- protected:
-  ~BattleKind() = default;
-};
 
 // The steps of the action cycle that a mode replaces or wraps. ConditionalSkillAction and NormalSkillAction must end
 // in AutoSkillPerform, PassedThroughSkillAction or NormalAttackStart.

@@ -116,14 +116,14 @@ void BattleWaveController::battleRestart(Callback<> restartAction, bool isGround
 
 Routine BattleWaveController::appearUnits(UnitList units, Callback<> afterAction) {
   for (const UnitRef& unit : units) {
-    unit->condition.ConditionEffectDispControl(false);
+    unit->conditionEffects.ConditionEffectDispControl(false);
     unit->Object()->SetLocalPosition({});
   }
   {
     const WaitMarks::OnPurpose entrance("the units' appear actions");
     co_await AppearTogether(units, false);
   }
-  for (const UnitRef& unit : units) unit->condition.ConditionEffectDispControl(true);
+  for (const UnitRef& unit : units) unit->conditionEffects.ConditionEffectDispControl(true);
   afterAction();
 }
 

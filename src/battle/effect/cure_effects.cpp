@@ -1,8 +1,8 @@
 #include "battle/effect/cure_effects.h"
 
-#include "battle/core/attack_unit_turn_manager.h"
 #include "battle/state/random_tool.h"
 #include "battle/unit/general_unit_controller.h"
+#include "battle/unit/unit_signals.h"
 
 namespace Lumo {
 
@@ -54,7 +54,7 @@ UnitList RevivalSkillEffect::Triggering(GeneralUnitController& skillUser) {
   const UnitList revived = Fallen(targetUnitList);
   for (const UnitRef& target : revived) {
     target->Revival(CeilToInt(RevivedHp(*target)), true, true);
-    AttackUnitTurnManager::Instance()->AddAttackUnit(target);
+    UnitSignals::OnRevived.Dispatch(*target);
   }
   return revived;
 }
@@ -73,7 +73,7 @@ UnitList SummonSkillEffect::Triggering(GeneralUnitController&) {
   for (const UnitRef& target : summoned) {
     delay += TimeDifferenceSecconds;
     target->Summoned(delay);
-    AttackUnitTurnManager::Instance()->AddAttackUnit(target);
+    UnitSignals::OnRevived.Dispatch(*target);
   }
   return summoned;
 }

@@ -1,8 +1,7 @@
 #include "battle/effect/damage_effects.h"
 
-#include "battle/core/battle_damage_calculator.h"
-#include "battle/core/target_select_system.h"
-#include "battle/skill/special_attack.h"
+#include "battle/effect/battle_damage_calculator.h"
+#include "battle/effect/target_select_system.h"
 #include "battle/state/special_states.h"
 #include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
@@ -19,15 +18,14 @@ UnitList DamageSkillEffect::ChooseExtraTargets(const UnitList& extras, const Uni
   return selector->AttackTargetUnits;
 }
 
-UnitList DamageSkillEffect::Triggering(GeneralUnitController& skillUser, BattleDamageCalculator& damageCalculator,
-                                       SpecialAttack& specialAttack) {
-  const UnitList killed = Strike(skillUser, damageCalculator, specialAttack);
+UnitList DamageSkillEffect::Triggering(GeneralUnitController& skillUser, const SkillFiring& firing) {
+  const UnitList killed = Strike(skillUser, firing);
   if (skillUser.condition.HasUnitState<CauseNegativeUnitState>()) InflictCauseStates(skillUser, killed);
   return killed;
 }
 
-UnitList DamageSkillEffect::Strike(GeneralUnitController& skillUser, BattleDamageCalculator& damageCalculator,
-                                   const SpecialAttack& specialAttack) {
+UnitList DamageSkillEffect::Strike(GeneralUnitController& skillUser, const SkillFiring& firing) {
+  BattleDamageCalculator& damageCalculator = firing.damageCalculator;
   skillUser.condition.Refresh();  // darkness rolls anew
   UnitList killed;
   bool missedAll = true;
@@ -35,8 +33,7 @@ UnitList DamageSkillEffect::Strike(GeneralUnitController& skillUser, BattleDamag
     const auto hit = Is<DmgPeculiarSkillEffect>()
                          ? damageCalculator.CalcDamageForPeculiarAttack(skillUser, *target, *this)
                          : damageCalculator.CalcDamageForPhysicalAttack(skillUser, *target, *this);
-    hit->point =
-        CeilToInt(static_cast<float>(specialAttack.DamageMagnification) / 100 * static_cast<float>(hit->point));
+    hit->point = CeilToInt(static_cast<float>(firing.damageMagnification) / 100 * static_cast<float>(hit->point));
     if (!target->Damage(hit)) killed.push_back(target);
     if (hit->isMiss) {
       skillUser.PopupAttackMiss();
@@ -44,9 +41,9 @@ UnitList DamageSkillEffect::Strike(GeneralUnitController& skillUser, BattleDamag
     }
     missedAll = false;
     EffectSignals::OnHit.Dispatch(skillUser.Attribute(), target->HitPosition(), true);
-    if (specialAttack.skillHitEffectObj) {
-      const Vec3 position = target->GetHitEffectTarget(specialAttack.SkillHitEffectPositionObjName)->WorldPosition();
-      EffectSignals::OnHitLook.Dispatch(specialAttack.skillHitEffectObj, position, 0, target->Object());
+    if (firing.hitLook) {
+      const Vec3 position = target->GetHitEffectTarget(firing.hitLookAnchor)->WorldPosition();
+      EffectSignals::OnHitLook.Dispatch(firing.hitLook, position, 0, target->Object());
     }
   }
   skillUser.isMissedOnLatestSpecialAttack = missedAll;
@@ -56,7 +53,7 @@ UnitList DamageSkillEffect::Strike(GeneralUnitController& skillUser, BattleDamag
 void DamageSkillEffect::InflictCauseStates(GeneralUnitController& skillUser, const UnitList& killed) {
   const UnitList survivors = UnitsWhere(targetUnitList, [&](const UnitRef& unit) { return !Holds(killed, unit); });
   for (const auto& ailment : skillUser.condition.GetCauseStateList(false)) {
-    for (const UnitRef& target : survivors) target->condition.AddUnitState(ailment->Clone(), &skillUser);
+    for (const UnitRef& target : survivors) target->condition.AddUnitState(ailment->Clone(), &skillUser.condition);
   }
   for (const UnitRef& target : survivors) {
     if (!target->IsAllyController()) continue;

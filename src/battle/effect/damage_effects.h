@@ -11,8 +11,7 @@ class DamageSkillEffect : public SkillEffect {
   LUMO_EFFECT_CLASS(DamageSkillEffect, SkillEffect, "");
   AffectUnitLifeType AffectUnitLife() const override { return AffectUnitLifeType::Kill; }
   // Hits every target; the survivors may then catch what the user's cause states inflict.
-  UnitList Triggering(GeneralUnitController& skillUser, BattleDamageCalculator& damageCalculator,
-                      SpecialAttack& specialAttack) override;
+  UnitList Triggering(GeneralUnitController& skillUser, const SkillFiring& firing) override;
   // Without a special attack there is nothing to deal.
   UnitList Triggering(GeneralUnitController&) override { return {}; }
 
@@ -23,8 +22,7 @@ class DamageSkillEffect : public SkillEffect {
   UnitList ChooseExtraTargets(const UnitList& extras, const UnitRef& userUnit, int count) const override;
 
  private:
-  UnitList Strike(GeneralUnitController& skillUser, BattleDamageCalculator& damageCalculator,
-                  const SpecialAttack& specialAttack);
+  UnitList Strike(GeneralUnitController& skillUser, const SkillFiring& firing);
   void InflictCauseStates(GeneralUnitController& skillUser, const UnitList& killed);
 };
 

@@ -1,10 +1,6 @@
 #include "battle/effect/immediate_effects.h"
 
-#include "battle/core/battle_manager.h"
-#include "battle/skill/battle_skill_manager.h"
-#include "battle/skill/skill_slot.h"
-#include "battle/skill/skill_use_controller.h"
-#include "battle/skill/special_attack.h"
+#include "battle/effect/skill_effect_signals.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/general_unit_controller.h"
@@ -19,25 +15,19 @@ UnitList Suffering(const UnitList& units, const StateClass& type) {
 
 }  // namespace
 
-UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, BattleDamageCalculator&,
-                                               SpecialAttack& specialAttack) {
-  triggeredSpecialAttack = &specialAttack;
+UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, const SkillFiring& firing) {
+  triggeredSpecialAttack = firing.specialAttack;
   for (const UnitRef& target : Targets()) ShowOn(*target, "eff_Hit_Common01_Cooltime_Dec_Char_01");
   return Triggering(skillUser);
 }
 
 UnitList ImmDwnCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser) {
-  for (const UnitRef& target : Targets()) {
-    for (const auto& slot : SkillUseControllers(*target)) {
-      const bool isFiring = target.Get() == &skillUser && slot->GetSpecialAttack() == triggeredSpecialAttack;
-      if (!isFiring) slot->SubstractCoolTime(downSeconds);
-    }
-  }
+  for (const UnitRef& target : Targets())
+    SkillEffectSignals::OnCoolTimeShortened.Dispatch(*target, skillUser, triggeredSpecialAttack, downSeconds);
   return {};
 }
 
-UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, BattleDamageCalculator&,
-                                              SpecialAttack&) {
+UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, const SkillFiring&) {
   for (const UnitRef& target : Targets()) {
     ShowOn(*target, "eff_Hit_Common01_Cooltime_Inc_Char_01");
     UnitLines::OnSuffering.Dispatch(*target);
@@ -46,14 +36,11 @@ UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController& skillUser, 
 }
 
 UnitList ImmUpCoolTimeSkillEffect::Triggering(GeneralUnitController&) {
-  for (const UnitRef& target : Targets()) {
-    for (const auto& slot : SkillUseControllers(*target)) slot->AddCoolTime(upSeconds);
-  }
+  for (const UnitRef& target : Targets()) SkillEffectSignals::OnCoolTimeLengthened.Dispatch(*target, upSeconds);
   return {};
 }
 
-UnitList ImmDwnBuffTurnSkillEffect::Triggering(GeneralUnitController& skillUser, BattleDamageCalculator&,
-                                               SpecialAttack&) {
+UnitList ImmDwnBuffTurnSkillEffect::Triggering(GeneralUnitController& skillUser, const SkillFiring&) {
   for (const UnitRef& target : Targets()) ShowOn(*target, "eff_Hit_Common01_Debuff_01");
   return Triggering(skillUser);
 }
@@ -88,16 +75,14 @@ UnitList AddStateSkillEffect::ChooseTargets(const UnitList& side, const UnitRef&
 UnitList AddStateSkillEffect::Triggering(GeneralUnitController& skillUser) {
   const auto added = SkillEffectData::CreateFromParameter(addStateType(), 0, addTurnNum, addRatio);
   for (const UnitRef& target : Suffering(targetUnitList, targetStateType())) {
-    target->condition.AddUnitState(UnitStateFactory::Create(StateSource::SpecialAttack, added), &skillUser);
+    target->condition.AddUnitState(UnitStateFactory::Create(StateSource::SpecialAttack, added), &skillUser.condition);
     target->condition.Refresh();
   }
   return {};
 }
 
 UnitList ConvertSkillEffect::Triggering(GeneralUnitController& skillUser) {
-  const Ref<BattleManager> battle = skillUser.battleManager;
-  if (battle && battle->skillManager->ConvertSkillIfValid(&skillUser, category, beforeSkillMstId, afterSkillMstId))
-    return {&skillUser};
+  SkillEffectSignals::OnSkillConverted.Dispatch(skillUser, category, beforeSkillMstId, afterSkillMstId);
   return {};
 }
 

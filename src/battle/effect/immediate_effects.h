@@ -14,7 +14,7 @@ class ImmDwnCoolTimeSkillEffect : public ImmediateBuffSkillEffect {
   LUMO_EFFECT_CLASS(ImmDwnCoolTimeSkillEffect, ImmediateBuffSkillEffect, "IMM_DWN_COOL_TIME");
   TargetSideType TargetSide() const override { return TargetSideType::Ally; }
   UnitList Triggering(GeneralUnitController& skillUser) override;
-  UnitList Triggering(GeneralUnitController& skillUser, BattleDamageCalculator&, SpecialAttack& specialAttack) override;
+  UnitList Triggering(GeneralUnitController& skillUser, const SkillFiring& firing) override;
 
   float downSeconds = record->effectValue;
 
@@ -25,7 +25,7 @@ class ImmDwnCoolTimeSkillEffect : public ImmediateBuffSkillEffect {
 class ImmUpCoolTimeSkillEffect : public ImmediateDebuffSkillEffect {
   LUMO_EFFECT_CLASS(ImmUpCoolTimeSkillEffect, ImmediateDebuffSkillEffect, "IMM_UP_COOL_TIME");
   UnitList Triggering(GeneralUnitController& skillUser) override;
-  UnitList Triggering(GeneralUnitController& skillUser, BattleDamageCalculator&, SpecialAttack&) override;
+  UnitList Triggering(GeneralUnitController& skillUser, const SkillFiring& firing) override;
 
   float upSeconds = record->effectValue;
 };
@@ -34,7 +34,7 @@ class ImmDwnBuffTurnSkillEffect : public ImmediateDebuffSkillEffect {
   LUMO_EFFECT_CLASS(ImmDwnBuffTurnSkillEffect, ImmediateDebuffSkillEffect, "IMM_DWN_BUFF_TURN");
   virtual BuffTargetType buffTargetType() const { return BuffTargetType::None; }
   UnitList Triggering(GeneralUnitController& skillUser) override;
-  UnitList Triggering(GeneralUnitController& skillUser, BattleDamageCalculator&, SpecialAttack&) override;
+  UnitList Triggering(GeneralUnitController& skillUser, const SkillFiring& firing) override;
 
   float downTurn = record->effectValue;
 };
@@ -87,7 +87,8 @@ ADD_STATE(PoisonToSilenceSkillEffect,   "POISON_TO_SILENCE",   PoisonUnitState, 
 #undef ADD_STATE
 // clang-format on
 
-// Replaces one of the user's special attacks by another skill.
+// Replaces one of the user's special attacks by another skill, as the skills' rules allow. It counts as acting on no
+// unit.
 class ConvertSkillEffect : public SkillEffect {
   LUMO_EFFECT_CLASS(ConvertSkillEffect, SkillEffect, "CONVERT");
   UnitList Triggering(GeneralUnitController& skillUser) override;

@@ -44,9 +44,7 @@ void SkillEffect::SelectAdditionalTargets(const UnitList& targetUnits, bool isEn
     targetUnitList.resize(std::max(targetNum + static_cast<int>(targetUnits.size()) - aliveNum, 0));
 }
 
-UnitList SkillEffect::Triggering(GeneralUnitController& skillUser, BattleDamageCalculator&, SpecialAttack&) {
-  return Triggering(skillUser);
-}
+UnitList SkillEffect::Triggering(GeneralUnitController& skillUser, const SkillFiring&) { return Triggering(skillUser); }
 
 UnitList SkillEffect::pickupAtRandom(UnitList units, int num) {
   if (num >= std::ssize(units)) return units;

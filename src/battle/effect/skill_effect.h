@@ -8,6 +8,7 @@
 #include "battle/data/skill_effect_data.h"
 #include "battle/data/unit_list.h"
 #include "battle/state/class_descriptor.h"
+#include "engine/ui/node.h"
 
 namespace Lumo {
 
@@ -15,6 +16,17 @@ class BattleDamageCalculator;
 class SpecialAttack;
 
 struct EffectClass : ClassDescriptor<EffectClass> {};
+
+// What a special attack hands each of its effects as it fires: the damage rules, its share of each hit in percent, and
+// what shows where a hit lands, read as the effect acts, since an effect that converts the skill changes them. The
+// special attack itself is named only for the effects on cool-downs to spare it.
+struct SkillFiring {
+  BattleDamageCalculator& damageCalculator;
+  Ref<SpecialAttack> specialAttack;
+  const int& damageMagnification;
+  const ui::Node& hitLook;
+  const std::string& hitLookAnchor;
+};
 
 class SkillEffect {
  public:
@@ -49,8 +61,7 @@ class SkillEffect {
 
   // Acts on the chosen targets and returns the ones it changed: killed, revived, summoned or given a state.
   virtual UnitList Triggering(GeneralUnitController& skillUser) = 0;
-  virtual UnitList Triggering(GeneralUnitController& skillUser, BattleDamageCalculator& damageCalculator,
-                              SpecialAttack& specialAttack);
+  virtual UnitList Triggering(GeneralUnitController& skillUser, const SkillFiring& firing);
 
   std::string effectType;
   int targetNum;

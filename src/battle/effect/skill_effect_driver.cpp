@@ -129,15 +129,12 @@ void SkillEffectDriver::Triggering(GeneralUnitController& skillUser, bool onlyPe
   }
 }
 
-SpecialAttackResultData SkillEffectDriver::Triggering(GeneralUnitController& skillUser,
-                                                      BattleDamageCalculator& damageCalculator,
-                                                      SpecialAttack& specialAttack) {
+SpecialAttackResultData SkillEffectDriver::Triggering(GeneralUnitController& skillUser, const SkillFiring& firing) {
   Outcome outcome;
   const UnitList& dead = outcome.result.deadUnits;
   // A copy, and no use of members below: a skill that converts itself replaces this driver while it runs.
   for (const auto& effect : SharedList<SkillEffect>(skillEffectList)) {
-    for (const UnitRef& unit : effect->Triggering(skillUser, damageCalculator, specialAttack))
-      outcome.Note(*effect, unit);
+    for (const UnitRef& unit : effect->Triggering(skillUser, firing)) outcome.Note(*effect, unit);
     for (const UnitRef& unit : effect->targetUnitList) {
       if (unit && unit->IsPlayer() != skillUser.IsPlayer() && !Holds(dead, unit))
         AddOnce(outcome.opposingTargets, unit);

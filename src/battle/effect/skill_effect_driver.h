@@ -41,8 +41,7 @@ class SkillEffectDriver {
   // A passive skill's turn. `onlyPermanent` leaves out the states that have turns or are used up by acting.
   void Triggering(GeneralUnitController& skillUser, bool onlyPermanent);
   // A special attack's turn, with its popups, voices and the roll for an additional attack.
-  SpecialAttackResultData Triggering(GeneralUnitController& skillUser, BattleDamageCalculator& damageCalculator,
-                                     SpecialAttack& specialAttack);
+  SpecialAttackResultData Triggering(GeneralUnitController& skillUser, const SkillFiring& firing);
 
   UnitRef userUnit;
   SharedList<SkillEffect> skillEffectList;

@@ -14,7 +14,7 @@ UnitList StateSkillEffect::Triggering(GeneralUnitController& skillUser) {
     static_cast<ProvokeUnitState&>(*unitState).attackTargetUnit = &skillUser;
   UnitList reached;
   for (const UnitRef& target : Targets()) {
-    if (!target->condition.AddUnitState(unitState->Clone(), &skillUser)) continue;
+    if (!target->condition.AddUnitState(unitState->Clone(), &skillUser.condition)) continue;
     AddOnce(reached, target);
     if (unitState->source == StateSource::SpecialAttack && !unitState->isInstant) {
       ShowOn(*target, unitState->Is<PositiveUnitState>() ? "eff_Hit_Common01_Buff_01" : "eff_Hit_Common01_Debuff_01");

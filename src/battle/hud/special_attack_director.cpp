@@ -85,7 +85,7 @@ void SpecialAttackDirector::Stopping() {
 void SpecialAttackDirector::Stopped() { SkillNameWindow->Close(); }
 
 void SpecialAttackDirector::cutinSkillStart(const UnitList& targetUnitList) {
-  skills->skillUser->condition.ConditionEffectDispControl(false);
+  skills->skillUser->conditionEffects.ConditionEffectDispControl(false);
   SkillNameWindow->Open(*skills->currentSpecialAttack);
   const Callback<> speak = Guard([this, targetUnitList] {
     if (skills->battleManager->NowState == SceneState::Cutin) StartRoutine(playCutinSkillVoice(targetUnitList));
@@ -144,7 +144,7 @@ void SpecialAttackDirector::CutinSkillEnd() {
       .AppendInterval(0.5f)
       .AppendCallback(Guard([this] {
         skills->CutinEnded();
-        skills->skillUser->condition.ConditionEffectDispControl(true);
+        skills->skillUser->conditionEffects.ConditionEffectDispControl(true);
         SkillNameWindow->Close();  // first: the next attack may open it again at once
         skills->goBackNormalWork();
       }));
@@ -187,7 +187,7 @@ void SpecialAttackDirector::undamagingSkillStart(const UnitList& targetUnits, bo
             skills->skillUser->Enchant(seq::Select(skills->currentSpecialAttack->SkillEffectList,
                                                    [](const auto& effect) { return effect->effectType; }),
                                        targetUnits);
-            skills->skillUser->condition.ConditionEffectDispControl(false);
+            skills->skillUser->conditionEffects.ConditionEffectDispControl(false);
             effectEnchant(*skills->skillUser);
           }))
           .AppendInterval(0.5f)
@@ -199,7 +199,7 @@ void SpecialAttackDirector::undamagingSkillStart(const UnitList& targetUnits, bo
   if (zooms) sequence.AppendInterval(0.5f).AppendCallback(&ReturnCamera);
   sequence.AppendInterval(0.5f).AppendCallback(Guard([this] {
     CloseStage();
-    skills->skillUser->condition.ConditionEffectDispControl(true);
+    skills->skillUser->conditionEffects.ConditionEffectDispControl(true);
     skills->goBackNormalWork();
   }));
 }
@@ -262,7 +262,7 @@ Routine SpecialAttackDirector::multiTargetSkillSequence(bool isLargeEnemy) {
   const int baseSortingOrder = skills->skillUser->SpinecharaSortingOrder();
   co_await WindUp();
   const Vec3 moveBackPos = skills->skillUser->Position();
-  skills->skillUser->condition.ConditionEffectDispControl(false);
+  skills->skillUser->conditionEffects.ConditionEffectDispControl(false);
   if (!isLargeEnemy) co_await StepForward(kStepSeconds);
   skills->skillUser->Idle();
   co_await Seconds(0.5f);
@@ -291,7 +291,7 @@ Routine SpecialAttackDirector::StepForward(float seconds) {
 
 void SpecialAttackDirector::multiTargetSkillDamageEnd(Vec3 moveBackPos, int baseSortingOrder) {
   skills->skillUser->SetSortingOrder(baseSortingOrder);
-  skills->skillUser->condition.ConditionEffectDispControl(true);
+  skills->skillUser->conditionEffects.ConditionEffectDispControl(true);
   if (skills->skillUser->Position() == moveBackPos) {
     skills->skillUser->Idle();
   } else {
@@ -372,11 +372,11 @@ Routine SpecialAttackDirector::exAttackSequence(UnitList allyUnits, UnitList ene
       [user, action = skills->cutinSkillMiddleAction, order = user->SpinecharaSortingOrder(), home = user->Position()] {
         action();
         user->SetSortingOrder(order);
-        user->condition.ConditionEffectDispControl(true);
+        user->conditionEffects.ConditionEffectDispControl(true);
         user->MoveBack(home, 0.1f);
         user->SkeletonGhostCtr(false);
       });
-  user->condition.ConditionEffectDispControl(false);
+  user->conditionEffects.ConditionEffectDispControl(false);
   user->SkeletonGhostCtr(true);
   co_await StepForward(0.8f);
   user->Idle();

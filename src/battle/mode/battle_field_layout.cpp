@@ -1,11 +1,11 @@
 #include "battle/mode/battle_field_layout.h"
 
 #include "battle/core/attack_unit_turn_manager.h"
-#include "battle/core/battle_damage_calculator.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/scene_utilities.h"
-#include "battle/core/target_select_system.h"
 #include "battle/data/game_speed_container.h"
+#include "battle/effect/battle_damage_calculator.h"
+#include "battle/effect/target_select_system.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_effect_manager.h"
 #include "battle/presentation/effect_pieces.h"

@@ -131,14 +131,14 @@ Routine QuestBattleManagerBase::InitAllies() {
   AllyUnitManager->AdjustSortingOrder();
   for (int index = 0; index < seq::Size(BattleSaveData->allyUnits); ++index) {
     if (const UnitRef unit = AllyUnitManager->GetUnit(index, true))
-      unit->RestoreFromSaveData(*BattleSaveData->allyUnits[index], *this);
+      unit->RestoreFromSaveData(*BattleSaveData->allyUnits[index], *AllyUnitManager, *EnemyUnitManager);
   }
 }
 
 void QuestBattleManagerBase::RestoreEnemies() {
   for (const auto& record : BattleSaveData->enemyUnits) {
     if (const UnitRef unit = EnemyUnitManager->GetUnit(record->position - 1, true))
-      unit->RestoreFromSaveData(*record, *this);
+      unit->RestoreFromSaveData(*record, *AllyUnitManager, *EnemyUnitManager);
   }
 }
 
@@ -230,9 +230,10 @@ void QuestBattleManagerBase::SaveBattleData(bool isAfterContinue) {
       .saveTime = ToText(ServerTimeUtility::Now()),
       .continueCount = continuesHeld,
   });
-  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false)) save->allyUnits.push_back(unit->AllySaveData(*this));
+  for (const UnitRef& unit : AllyUnitManager->GetUnitList(false))
+    save->allyUnits.push_back(unit->AllySaveData(*AllyUnitManager, *EnemyUnitManager));
   for (const UnitRef& unit : EnemyUnitManager->GetUnitList(false)) {
-    save->enemyUnits.push_back(unit->EnemySaveData(*this));
+    save->enemyUnits.push_back(unit->EnemySaveData(*AllyUnitManager, *EnemyUnitManager));
     save->aliveEnemyPositionList.push_back(unit->unitData->position);
   }
   AddToSave(*save);

@@ -56,7 +56,7 @@ void StartFromPlace(const NormalAttackAction& action) {
     const float depth = cameraZoomPosCalc(attacker.Position(), critical ? -550 : -650, middle, critical ? -1000 : -650);
     BattleCameraController::Instance()->CameraZoomTarget({middle, 0, 0}, depth, Zoom::None);
   }
-  attacker.condition.ConditionEffectDispControl(false);
+  attacker.conditionEffects.ConditionEffectDispControl(false);
   PlayAttackVoice(action);
 }
 
@@ -64,7 +64,7 @@ Routine attackEndCheck(Ref<NormalAttackAction> action, float waitTime) {
   co_await Seconds(BattleSeconds(waitTime));
   // Normally that is "Waiting" again, but a skill can leave its own user stunned or dead.
   co_await While([action] { return action->Attacker().CurrentMotion().starts_with("Attack"); });
-  action->Attacker().condition.ConditionEffectDispControl(true);
+  action->Attacker().conditionEffects.ConditionEffectDispControl(true);
   MoveCameraBack();
   action->EndAction();
 }
@@ -84,7 +84,7 @@ void DirectNormalAttackAction::moveForward() {
   GeneralUnitController& unit = Attacker();
   PlayAttackVoice(*this);
   unit.PlayLooped("MoveAdvance");
-  unit.condition.ConditionEffectDispControl(false);
+  unit.conditionEffects.ConditionEffectDispControl(false);
   beforeSortingOrder = unit.SpinecharaSortingOrder();
   unit.SetSortingOrder(Target().SpinecharaSortingOrder() + 2);
   if (IsTargetLarge()) unit.ShadowDispCtr(false);
@@ -114,7 +114,7 @@ void DirectNormalAttackAction::moveBack() {
   GeneralUnitController& unit = Attacker();
   unit.PlayLooped("MoveRecession");
   unit.SetSortingOrder(beforeSortingOrder);
-  unit.condition.ConditionEffectDispControl(true);
+  unit.conditionEffects.ConditionEffectDispControl(true);
   Tweens::Move(unit.Object(), basePosition, BattleSeconds(kRunSeconds))
       .OnComplete(Method(this, &DirectNormalAttackAction::Arrive));
   MoveCameraBack();

@@ -246,7 +246,7 @@ void BattleSkillManager::updateUnitIdleMotion() {
 
 void BattleSkillManager::ForceStopCutinSkill() {
   OnStopping();
-  skillUser->condition.ConditionEffectDispControl(true);
+  skillUser->conditionEffects.ConditionEffectDispControl(true);
   if (currentSpecialAttack) goBackNormalWork();
   OnStopped();
 }

@@ -16,6 +16,7 @@
 
 namespace Lumo {
 
+class BattleManager;
 class SkillEnemyGroupController;
 class SkillPanelContainerController;
 class SkillPanelController;

@@ -2,6 +2,7 @@
 
 #include "battle/data/battle_save_data.h"
 #include "battle/data/skill_data.h"
+#include "battle/effect/skill_effect_signals.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_group_controller.h"
 #include "battle/skill/skill_slot.h"
@@ -12,12 +13,27 @@
 namespace Lumo {
 namespace {
 
+// The effects on cool-downs reach every slot of their target.
+void ShortenCoolTimes(GeneralUnitController& target, const GeneralUnitController& user,
+                      const Ref<SpecialAttack>& firing, float seconds) {
+  for (const auto& slot : SkillUseControllers(target)) {
+    const bool isFiring = &target == &user && slot->GetSpecialAttack() == firing;
+    if (!isFiring) slot->SubstractCoolTime(seconds);
+  }
+}
+
+void LengthenCoolTimes(GeneralUnitController& target, float seconds) {
+  for (const auto& slot : SkillUseControllers(target)) slot->AddCoolTime(seconds);
+}
+
 // A state of the unit's own cuts its skills' cool times after each of its normal attacks.
 void CutCoolTimes(GeneralUnitController& unit, float seconds) {
   for (const auto& slot : SkillUseControllers(unit)) slot->SubstractCoolTime(seconds);
 }
 
 [[maybe_unused]] const bool kListening = [] {
+  SkillEffectSignals::OnCoolTimeShortened.AddListener(&ShortenCoolTimes);
+  SkillEffectSignals::OnCoolTimeLengthened.AddListener(&LengthenCoolTimes);
   UnitSignals::OnCoolTimeCut.AddListener(&CutCoolTimes);
   return true;
 }();

@@ -75,7 +75,11 @@ SpecialAttackResultData SpecialAttack::SkillEffectTriggering(GeneralUnitControll
                                                              BattleDamageCalculator& damageCalculator) {
   // A conversion among the effects loads another skill, and with it another driver.
   const Shared<SkillEffectDriver> running = skillEffectDriver;
-  return running->Triggering(skillUser, damageCalculator, *this);
+  return running->Triggering(skillUser, Firing(damageCalculator));
+}
+
+SkillFiring SpecialAttack::Firing(BattleDamageCalculator& damageCalculator) {
+  return {damageCalculator, this, DamageMagnification, skillHitEffectObj, SkillHitEffectPositionObjName};
 }
 
 SpecialAttack::SkillDamageType SpecialAttack::CheckSkillDmgType() const {

@@ -23,6 +23,8 @@ class SpecialAttack : public Component {
   UnitList SelectTargets(const UnitList& allyUnits, const UnitList& enemyUnits);
   SpecialAttackResultData SkillEffectTriggering(GeneralUnitController& skillUser,
                                                 BattleDamageCalculator& damageCalculator);
+  // What its effects are handed as it fires.
+  SkillFiring Firing(BattleDamageCalculator& damageCalculator);
   SkillDamageType CheckSkillDmgType() const;
   // Null before a skill is loaded.
   UnitRef UserUnit() const { return skillEffectDriver ? skillEffectDriver->userUnit : nullptr; }

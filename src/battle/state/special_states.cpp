@@ -4,7 +4,6 @@
 
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_condition.h"
-#include "battle/unit/general_unit_controller.h"
 
 namespace Lumo {
 
@@ -34,7 +33,7 @@ bool SuddenDeathUnitState::Absorb(const UnitState& other) {
 void UpHpRatioUnitState::EffectToCondition(UnitCondition& condition) const {
   UnitState::EffectToCondition(condition);
   condition.AddEffectParameter(Param::AddingHp, Fixed,
-                               effectValue / 100 * static_cast<float>(condition.unit.unitData->hp));
+                               effectValue / 100 * static_cast<float>(condition.HolderBaseHp()));
 }
 
 void ContinueRecoveryUnitState::EffectToCondition(UnitCondition& condition) const {

@@ -2,15 +2,13 @@
 
 #include "battle/state/unit_condition.h"
 #include "battle/state/unit_state_factory.h"
-#include "battle/unit/general_unit_controller.h"
 
 namespace Lumo {
 
-float AbnormalityUnitState::GetProbability(const UnitCondition* condition,
-                                           const GeneralUnitController* skillUser) const {
+float AbnormalityUnitState::GetProbability(const UnitCondition* condition, const UnitCondition* skillUser) const {
   float chance = probability;
   if (condition) chance += condition->GetEffectParameter(Class().chance, ConditionValue::Ratio);
-  if (skillUser) chance += skillUser->condition.GetEffectParameter(Class().addChance, ConditionValue::Ratio);
+  if (skillUser) chance += skillUser->GetEffectParameter(Class().addChance, ConditionValue::Ratio);
   return chance;
 }
 

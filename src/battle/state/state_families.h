@@ -37,7 +37,7 @@ class DebuffUnitState : public NegativeUnitState {
 class AbnormalityUnitState : public NegativeUnitState {
   LUMO_STATE_FAMILY(AbnormalityUnitState, NegativeUnitState,
       .Holder(HolderTest::AttributeTribeCharacter).MergesRetort());
-  float GetProbability(const UnitCondition* condition, const GeneralUnitController* skillUser) const override;
+  float GetProbability(const UnitCondition* condition, const UnitCondition* skillUser) const override;
 };
 
 class CauseNegativeUnitState : public PositiveUnitState {

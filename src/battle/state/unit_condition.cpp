@@ -2,15 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/core/battle_damage_calculator.h"
-#include "battle/core/battle_manager.h"
-#include "battle/data/battle_save_data.h"
-#include "battle/effect/damage_effects.h"
 #include "battle/state/random_tool.h"
-#include "battle/state/unit_state_factory.h"
 #include "battle/state/unit_states.h"
-#include "battle/unit/general_unit_controller.h"
-#include "battle/unit/unit_manager.h"
 
 namespace Lumo {
 namespace {
@@ -36,29 +29,23 @@ bool Nullifies(const InvalidDamageCountUnitState& counter, UnitAttribute attacke
   return counter.Is<InvalidDmgAttributeCountUnitState>() && counter.effectAttribute == attacker;
 }
 
-UnitRef SavedGiver(const QuestBattleSaveUnitStateData& saved, const BattleManager& battleManager) {
-  using enum QuestBattleSaveUnitStateData::FromSide;
-  if (saved.fromUnitPosition <= 0 || (saved.fromSide != Ally && saved.fromSide != Enemy)) return {};
-  const auto& side = saved.fromSide == Enemy ? battleManager.EnemyUnitManager : battleManager.AllyUnitManager;
-  return side->GetUnit(saved.fromUnitPosition - 1, true);
-}
-
 }  // namespace
 
-bool UnitCondition::AddUnitState(const Shared<UnitState>& state, UnitRef skillUser, bool doForce) {
+bool UnitCondition::AddUnitState(const Shared<UnitState>& state, const UnitCondition* skillUser, bool doForce) {
   if (!state || (!doForce && !TakesHold(*state, skillUser))) return false;
   const bool fromSkill = state->source == StateSource::SpecialAttack;
   if (fromSkill && state->Is<NegativeUnitState>()) state->IsRetortTarget = true;
   const bool merged = fromSkill && !state->isInstant && MergeInto(stateList, *state);
   if (!merged) stateList.push_back(state);
-  unit.Reflect();
+  onChanged(false);
   return true;
 }
 
 // The roll comes last, so that a refused state draws no random number.
-bool UnitCondition::TakesHold(const UnitState& state, const UnitRef& skillUser) const {
-  return !skillInvalidSetting.IsInvalidState(state) && state.CanAddToUnit(unit) && !isInvalidUnitState(state) &&
-         RandomTool::JudgeInPercent(state.GetProbability(this, skillUser.Get()));
+bool UnitCondition::TakesHold(const UnitState& state, const UnitCondition* skillUser) const {
+  return !skillInvalidSetting.IsInvalidState(state) &&
+         state.CanAddToUnit(HolderAttribute(), HolderTribe(), HolderCharacter()) && !isInvalidUnitState(state) &&
+         RandomTool::JudgeInPercent(state.GetProbability(this, skillUser));
 }
 
 bool UnitCondition::isInvalidUnitState(const UnitState& state) const {
@@ -82,8 +69,7 @@ void UnitCondition::Refresh() {
     if (stacks || !MergeInto(mergedStateList, *state)) mergedStateList.push_back(state->Clone());
   }
   for (const auto& state : mergedStateList) state->EffectToCondition(*this);
-  if (unit.isAlive) unitConditionEffectController.EffectRenew(stateList);
-  unit.Reflect();
+  onChanged(true);
 }
 
 void UnitCondition::PassingTurn(int turnNum) {
@@ -131,7 +117,7 @@ void UnitCondition::RemoveState(const StateClass* stateType, StateSource sourceT
     return (!stateType || state->Is(*stateType)) && (sourceType == StateSource::None || state->source == sourceType) &&
            (!userUnit || state->userUnit.Get() == userUnit);
   });
-  unit.Reflect();
+  onChanged(false);
 }
 
 void UnitCondition::RemoveInstantState() {
@@ -159,22 +145,28 @@ int UnitCondition::FindUnitState(const StateClass& stateType, StateSource source
   return found == stateList.end() ? -1 : static_cast<int>(found - stateList.begin());
 }
 
+int UnitCondition::HolderCharacter() const {
+  const auto* ally = dynamic_cast<const AllyUnitData*>(holder.Get());
+  return ally ? ally->characterAttribute : 0;
+}
+
 float UnitCondition::GetEffectParameter(ParameterType type, ValueType valueType, Filter filter) const {
   const auto entry = effectParameter.find({type, valueType, filter});
   return entry == effectParameter.end() ? 0 : entry->second;
 }
 
-float UnitCondition::GetEffectParameterSum(const GeneralUnitController& targetUnit, ParameterType type,
-                                           ValueType valueType) const {
-  const UnitAttribute attribute = targetUnit.Attribute();
+float UnitCondition::GetEffectParameterSum(const UnitCondition& target, ParameterType type, ValueType valueType) const {
+  const UnitAttribute attribute = target.HolderAttribute();
+  const int tribe = target.HolderTribe();
+  const int character = target.HolderCharacter();
   const bool hasAttribute = attribute != UnitAttribute::None;
   // A unit of no tribe must not count an entry twice: its "tribe entry" would be the unfiltered one.
-  const bool hasTribe = targetUnit.tribe != 0;
+  const bool hasTribe = tribe != 0;
   float sum = GetEffectParameter(type, valueType);
   if (hasAttribute) sum += GetEffectParameter(type, valueType, {.attribute = attribute});
-  if (hasTribe) sum += GetEffectParameter(type, valueType, {.tribe = targetUnit.tribe});
-  if (hasAttribute && hasTribe) sum += GetEffectParameter(type, valueType, {attribute, targetUnit.tribe});
-  if (targetUnit.Character() != 0) sum += GetEffectParameter(type, valueType, {.character = targetUnit.Character()});
+  if (hasTribe) sum += GetEffectParameter(type, valueType, {.tribe = tribe});
+  if (hasAttribute && hasTribe) sum += GetEffectParameter(type, valueType, {attribute, tribe});
+  if (character != 0) sum += GetEffectParameter(type, valueType, {.character = character});
   return sum;
 }
 
@@ -219,55 +211,6 @@ SharedList<PriorityConditionUnitState> UnitCondition::GetPriorityConditionStateL
   auto states = GetMergedUnitStateList<PriorityConditionUnitState>();
   RandomTool::Shuffle(states);
   return states;
-}
-
-Shared<DamageData> UnitCondition::GetAdditionalDamage(GeneralUnitController& receiveUnit,
-                                                      BattleDamageCalculator& damageCalculator) {
-  const Shared<DamageData> origin = receiveUnit.AdditionalDamageOrigin;
-  if (!origin) return nullptr;
-  auto blow = DamageData::Plain(0, DamageData::SourceType::AdditionalDamage, &unit, origin->effectType);
-  DummyDamageSkillEffect effect(SkillEffectData::CreateEmpty());
-  float total = 0;
-  for (const auto& state : GetMergedUnitStateList<AddDmgRatioUnitState>()) {
-    if (state->effectValue <= 0 || (state->Is<AddDmgRatioCriticalUnitState>() && !origin->isCritical)) continue;
-    effect.SetAttackRatio(state->effectValue);
-    const auto hit = state->DamageCalc() == BuffTargetType::Physical
-                         ? damageCalculator.CalcDamageForPhysicalAttack(unit, receiveUnit, effect)
-                         : damageCalculator.CalcDamageForPeculiarAttack(unit, receiveUnit, effect);
-    total += static_cast<float>(hit->point);
-    std::ranges::copy(hit->attackReactionSkillList, std::back_inserter(blow->attackReactionSkillList));
-  }
-  blow->point = CeilToInt(total);
-  return blow;
-}
-
-void UnitCondition::ConditionEffectDispControl(bool isDisp) {
-  if (isDisp) {
-    unitConditionEffectController.PutEffectsDisp();
-  } else {
-    unitConditionEffectController.PutEffectsHide();
-  }
-}
-
-SharedList<QuestBattleSaveUnitStateData> UnitCondition::ConvertToSaveData(const BattleManager& battleManager) const {
-  SharedList<QuestBattleSaveUnitStateData> saved;
-  for (const auto& state : stateList) saved.push_back(state->ConvertToSaveData(battleManager));
-  return saved;
-}
-
-void UnitCondition::RestoreFromSaveData(const SharedList<QuestBattleSaveUnitStateData>& saveUnitStates,
-                                        const BattleManager& battleManager) {
-  for (const auto& saved : saveUnitStates) {
-    if (!saved || !saved->skillEffectData) continue;
-    // The battle puts music effects and leader skills on its units itself.
-    if (saved->source == StateSource::MusicEffect || saved->source == StateSource::LeaderSkill) continue;
-    const auto state =
-        UnitStateFactory::Create(saved->source, saved->skillEffectData, SavedGiver(*saved, battleManager));
-    if (!state) continue;
-    state->remainingTurn = saved->remainingTurn;
-    state->IsRetortTarget = saved->isRetortTarget;
-    AddUnitState(state, {}, true);
-  }
 }
 
 }  // namespace Lumo

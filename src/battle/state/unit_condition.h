@@ -1,20 +1,20 @@
 // The states that one unit holds, and the summary of them that the battle rules read: seven flags and a map of
-// parameters. The summary changes only in Refresh, so whoever adds or removes states refreshes afterwards.
+// parameters. The summary changes only in Refresh, so whoever adds or removes states refreshes afterwards. It knows of
+// its holder only the record, and tells the holder when its states have changed, for the unit to show them.
 #pragma once
 
 #include <compare>
 #include <map>
 #include <vector>
 
-#include "battle/state/unit_condition_effect_controller.h"
+#include "base/callback.h"
+#include "battle/data/unit_data.h"
 #include "battle/state/unit_skill_invalid_setting.h"
 #include "battle/state/unit_state.h"
 
 namespace Lumo {
 
-class BattleDamageCalculator;
 class PriorityConditionUnitState;
-struct DamageData;
 
 class UnitCondition {
  public:
@@ -29,10 +29,14 @@ class UnitCondition {
     auto operator<=>(const Filter&) const = default;
   };
 
-  explicit UnitCondition(GeneralUnitController& unit) : unit(unit), unitConditionEffectController(unit) {}
+  // The holder's record, which the unit keeps, and what the holder does once states were added, removed or (true)
+  // refreshed.
+  UnitCondition(const Shared<UnitData>& holder, Callback<void(bool)> onChanged)
+      : holder(holder), onChanged(std::move(onChanged)) {}
 
-  // Unless forced, the state must pass the resistances, its filters, the immunities and its roll.
-  bool AddUnitState(const Shared<UnitState>& state, UnitRef skillUser = {}, bool doForce = false);
+  // Unless forced, the state must pass the resistances, its filters, the immunities and its roll, in which the giver's
+  // states count.
+  bool AddUnitState(const Shared<UnitState>& state, const UnitCondition* skillUser = nullptr, bool doForce = false);
   void Refresh();
   void Clear();
 
@@ -79,8 +83,8 @@ class UnitCondition {
     return GetEffectParameter(type, valueType, {});
   }
   float GetEffectParameter(ParameterType type, ValueType valueType, Filter filter) const;
-  // The unfiltered entry plus every entry whose filter the opponent matches.
-  float GetEffectParameterSum(const GeneralUnitController& targetUnit, ParameterType type, ValueType valueType) const;
+  // The unfiltered entry plus every entry whose filter the opponent, by its condition, matches.
+  float GetEffectParameterSum(const UnitCondition& target, ParameterType type, ValueType valueType) const;
   void SetEffectParameter(ParameterType type, ValueType valueType, float value);
   void AddEffectParameter(ParameterType type, ValueType valueType, float value) {
     AddEffectParameter(type, valueType, value, {});
@@ -99,17 +103,13 @@ class UnitCondition {
   // New ailments that the unit's hits may inflict.
   SharedList<UnitState> GetCauseStateList(bool forNormalAttack) const;
   SharedList<PriorityConditionUnitState> GetPriorityConditionStateList() const;
-  // The second blow on a unit that this one has just hit, or null.
-  Shared<DamageData> GetAdditionalDamage(GeneralUnitController& receiveUnit, BattleDamageCalculator& damageCalculator);
 
-  void ConditionEffectDispControl(bool isDisp);
-  void UnitConditionEffectAllDelete() { unitConditionEffectController.AllDelete(); }
+  // The holder's attribute, tribe and character, as the filters of states name them; its HP before any state.
+  UnitAttribute HolderAttribute() const { return holder ? holder->attribute : UnitAttribute::None; }
+  int HolderTribe() const { return holder ? holder->tribe : 0; }
+  int HolderCharacter() const;
+  int HolderBaseHp() const { return holder->hp; }
 
-  SharedList<QuestBattleSaveUnitStateData> ConvertToSaveData(const BattleManager& battleManager) const;
-  void RestoreFromSaveData(const SharedList<QuestBattleSaveUnitStateData>& saveUnitStates,
-                           const BattleManager& battleManager);
-
-  GeneralUnitController& unit;
   UnitSkillInvalidSetting skillInvalidSetting;
   SharedList<UnitState> stateList;        // in order of arrival
   SharedList<UnitState> mergedStateList;  // copies, as of the last refresh
@@ -138,11 +138,12 @@ class UnitCondition {
     return selected;
   }
 
-  bool TakesHold(const UnitState& state, const UnitRef& skillUser) const;
+  bool TakesHold(const UnitState& state, const UnitCondition* skillUser) const;
   bool isInvalidUnitState(const UnitState& state) const;
 
+  const Shared<UnitData>& holder;
+  Callback<void(bool)> onChanged;
   std::map<Key, float> effectParameter;
-  UnitConditionEffectController unitConditionEffectController;
 };
 
 }  // namespace Lumo

@@ -1,10 +1,7 @@
 #include "battle/state/unit_state.h"
 
-#include "battle/core/battle_manager.h"
 #include "battle/data/battle_save_data.h"
 #include "battle/state/unit_condition.h"
-#include "battle/unit/general_unit_controller.h"
-#include "battle/unit/unit_manager.h"
 #include "core/localize/localize_manager.h"
 
 namespace Lumo {
@@ -66,10 +63,10 @@ std::string UnitState::CanNotUseSkillStateText() const {
   return CanNotUseSkill() ? Localize(std::string(Class().cannotUseSkillText)) : "";
 }
 
-bool UnitState::CanAddToUnit(const GeneralUnitController& unit) const {
-  const bool attributeFits = targetAttribute == UnitAttribute::None || targetAttribute == unit.Attribute();
-  const bool tribeFits = targetTribe == 0 || targetTribe == unit.tribe;
-  const bool characterFits = targetCharacter == 0 || targetCharacter == unit.Character();
+bool UnitState::CanAddToUnit(UnitAttribute attribute, int tribe, int character) const {
+  const bool attributeFits = targetAttribute == UnitAttribute::None || targetAttribute == attribute;
+  const bool tribeFits = targetTribe == 0 || targetTribe == tribe;
+  const bool characterFits = targetCharacter == 0 || targetCharacter == character;
   switch (Class().holder) {
     case HolderTest::AttributeTribeCharacter:
       return attributeFits && tribeFits && characterFits;
@@ -83,7 +80,7 @@ bool UnitState::CanAddToUnit(const GeneralUnitController& unit) const {
   return true;
 }
 
-float UnitState::GetProbability(const UnitCondition*, const GeneralUnitController*) const { return probability; }
+float UnitState::GetProbability(const UnitCondition*, const UnitCondition*) const { return probability; }
 
 void UnitState::EffectToCondition(UnitCondition& condition) const {
   const StateClass& traits = Class();
@@ -123,20 +120,12 @@ bool UnitState::Absorb(const UnitState& other) {
 
 void UnitState::EndShout(UnitCondition&) { OnEndShout(); }
 
-Shared<QuestBattleSaveUnitStateData> UnitState::ConvertToSaveData(const BattleManager& battleManager) const {
-  using enum QuestBattleSaveUnitStateData::FromSide;
+Shared<QuestBattleSaveUnitStateData> UnitState::ConvertToSaveData() const {
   auto saved = MakeShared<QuestBattleSaveUnitStateData>();
   saved->skillEffectData = skillEffectData;
   saved->source = source;
   saved->remainingTurn = remainingTurn;
   saved->isRetortTarget = IsRetortTarget;
-  if (userUnit && userUnit->AsAllyData()) {
-    saved->fromSide = Ally;
-    saved->fromUnitPosition = battleManager.AllyUnitManager->GetUnitIndex(userUnit) + 1;
-  } else if (userUnit && userUnit->AsEnemyData()) {
-    saved->fromSide = Enemy;
-    saved->fromUnitPosition = battleManager.EnemyUnitManager->GetUnitIndex(userUnit) + 1;
-  }
   return saved;
 }
 

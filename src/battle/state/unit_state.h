@@ -15,7 +15,6 @@
 
 namespace Lumo {
 
-class BattleManager;
 class UnitCondition;
 struct QuestBattleSaveUnitStateData;
 
@@ -55,8 +54,10 @@ class UnitState {
   bool CanNotUseSkill() const { return !Class().cannotUseSkillText.empty(); }
   std::string CanNotUseSkillStateText() const;
 
-  bool CanAddToUnit(const GeneralUnitController& unit) const;
-  virtual float GetProbability(const UnitCondition* condition, const GeneralUnitController* skillUser) const;
+  // Whether a holder of that attribute, tribe and character (0 for none) may hold it.
+  bool CanAddToUnit(UnitAttribute attribute, int tribe, int character) const;
+  // The chance that it takes hold, with the holder's and the giver's states counted in where they are known.
+  virtual float GetProbability(const UnitCondition* condition, const UnitCondition* skillUser) const;
   // Called on the merged copies at every refresh: it adds to what other states wrote.
   virtual void EffectToCondition(UnitCondition& condition) const;
 
@@ -68,7 +69,8 @@ class UnitState {
 
   // Only running out of turns ends a state this way; a cure or a death does not.
   void EndShout(UnitCondition& condition);
-  Shared<QuestBattleSaveUnitStateData> ConvertToSaveData(const BattleManager& battleManager) const;
+  // Its part of the battle's save, without the giver, whose place only the battle knows.
+  Shared<QuestBattleSaveUnitStateData> ConvertToSaveData() const;
 
   UnitRef userUnit;  // the giver, which may have left the battle since
   SourceType source = SourceType::None;

@@ -72,7 +72,7 @@ void AllyUnitController::ShowSuperEvolutionEffect(bool doShow) {
 
 void AllyUnitController::VictoryMotion() {
   SetTint(Color::White());
-  condition.UnitConditionEffectAllDelete();
+  conditionEffects.AllDelete();
   if (!HasMotion("Victory")) return;
   PlayOnce("Victory", Guard([this] {
              PlayLooped("Waiting");

@@ -7,6 +7,7 @@
 #include "battle/unit/effect_signals.h"
 #include "battle/unit/unit_figures.h"
 #include "battle/unit/unit_signals.h"
+#include "battle/unit/unit_state_save.h"
 
 namespace Lumo {
 namespace {
@@ -52,26 +53,29 @@ void GeneralUnitController::RemoveActionCondition(const Shared<EnemyActionCondit
   seq::Remove(actionConditionList, targetData);
 }
 
-Shared<QuestBattleSaveAllyUnitData> GeneralUnitController::AllySaveData(const BattleManager& battle) {
-  return MakeShared<QuestBattleSaveAllyUnitData>(unitData->id, Hp(), isAlive, condition.ConvertToSaveData(battle));
+Shared<QuestBattleSaveAllyUnitData> GeneralUnitController::AllySaveData(const UnitManager& allies,
+                                                                        const UnitManager& enemies) {
+  return MakeShared<QuestBattleSaveAllyUnitData>(unitData->id, Hp(), isAlive,
+                                                 UnitStateSave::Convert(condition, allies, enemies));
 }
 
-Shared<QuestBattleSaveEnemyUnitData> GeneralUnitController::EnemySaveData(const BattleManager& battle) {
+Shared<QuestBattleSaveEnemyUnitData> GeneralUnitController::EnemySaveData(const UnitManager& allies,
+                                                                          const UnitManager& enemies) {
   return MakeShared<QuestBattleSaveEnemyUnitData>(unitData->id, Hp(), isAlive, unitData->position,
-                                                  condition.ConvertToSaveData(battle));
+                                                  UnitStateSave::Convert(condition, allies, enemies));
 }
 
-void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData,
-                                                const BattleManager& battle) {
+void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData, const UnitManager& allies,
+                                                const UnitManager& enemies) {
   RestoreLife(saveData.hp, saveData.isAlive);
   if (!isAlive) SetTint(Color::Gray());
-  condition.RestoreFromSaveData(saveData.unitStates, battle);
+  UnitStateSave::Restore(condition, saveData.unitStates, allies, enemies);
 }
 
-void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveEnemyUnitData& saveData,
-                                                const BattleManager& battle) {
+void GeneralUnitController::RestoreFromSaveData(const QuestBattleSaveEnemyUnitData& saveData, const UnitManager& allies,
+                                                const UnitManager& enemies) {
   RestoreLife(saveData.hp, saveData.isAlive);
-  condition.RestoreFromSaveData(saveData.unitStates, battle);
+  UnitStateSave::Restore(condition, saveData.unitStates, allies, enemies);
 }
 
 void GeneralUnitController::RestoreLife(int savedHp, bool savedIsAlive) {
@@ -101,6 +105,11 @@ int GeneralUnitController::Spd() const {
   return CeilToInt(std::max(WithStates(spd, condition, ConditionParameter::Speed), 1.f));
 }
 
+void GeneralUnitController::ShowCondition(bool refreshed) {
+  if (refreshed && isAlive) conditionEffects.EffectRenew(condition.stateList);
+  Reflect();
+}
+
 void GeneralUnitController::Reflect() { UnitFigures::OnStatusChanged.Dispatch(*this); }
 
 void GeneralUnitController::ArmNormalAttack(const UnitRef& targetUnit, const Shared<DamageData>& damageData,
@@ -126,7 +135,7 @@ void GeneralUnitController::EndNormalAttack() {
 
 void GeneralUnitController::InflictCauseStates(GeneralUnitController& target) {
   if (!condition.HasUnitState<CauseNegativeUnitState>()) return;
-  for (const auto& ailment : condition.GetCauseStateList(true)) target.condition.AddUnitState(ailment, this);
+  for (const auto& ailment : condition.GetCauseStateList(true)) target.condition.AddUnitState(ailment, &condition);
   target.condition.Refresh();
   target.PlayAbnormalityMotionIfCannotAction();
 }

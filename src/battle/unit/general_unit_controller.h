@@ -14,12 +14,14 @@
 #include "battle/data/damage_data.h"
 #include "battle/data/unit_data.h"
 #include "battle/state/unit_condition.h"
+#include "battle/unit/unit_condition_effect_controller.h"
 #include "engine/ui/node.h"
 
 namespace Lumo {
 
 class AppearAction;
 class BattleManager;
+class UnitManager;
 class DisappearAction;
 class NormalAttackAction;
 class PassiveSkill;
@@ -76,11 +78,13 @@ class GeneralUnitController : public Component {
   void SetSkillSlot(const Shared<SkillSlot>& slot) { skillSlot = slot; }
   void UnsetSkillSlot() { skillSlot = nullptr; }
   void RemoveActionCondition(const Shared<EnemyActionConditionData>& targetData);
-  void RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData, const BattleManager& battle);
-  void RestoreFromSaveData(const QuestBattleSaveEnemyUnitData& saveData, const BattleManager& battle);
+  void RestoreFromSaveData(const QuestBattleSaveAllyUnitData& saveData, const UnitManager& allies,
+                           const UnitManager& enemies);
+  void RestoreFromSaveData(const QuestBattleSaveEnemyUnitData& saveData, const UnitManager& allies,
+                           const UnitManager& enemies);
   // The unit's part of the battle's save: its HP, whether it lives and its states, and an enemy's place.
-  Shared<QuestBattleSaveAllyUnitData> AllySaveData(const BattleManager& battle);
-  Shared<QuestBattleSaveEnemyUnitData> EnemySaveData(const BattleManager& battle);
+  Shared<QuestBattleSaveAllyUnitData> AllySaveData(const UnitManager& allies, const UnitManager& enemies);
+  Shared<QuestBattleSaveEnemyUnitData> EnemySaveData(const UnitManager& allies, const UnitManager& enemies);
   // Once a resumed unit has all its states again, this gives it the saved HP, which already counts them.
   void SettleResumedHp();
 
@@ -229,7 +233,8 @@ class GeneralUnitController : public Component {
   float ctr = 0;
   float ctd = 0;
 
-  UnitCondition condition{*this};
+  UnitCondition condition{unitData, Method(this, &GeneralUnitController::ShowCondition)};
+  UnitConditionEffectController conditionEffects{*this};  // the looping effects of its states
   bool isAlive = true;
   bool isZombie = false;            // died during its own attack motion
   bool isCancelDeadAction = false;  // about to be revived, so its death is not shown
@@ -271,6 +276,8 @@ class GeneralUnitController : public Component {
  private:
   void OnFrame() override;
 
+  // Once its states have changed: their looping effects after a refresh, and its panels.
+  void ShowCondition(bool refreshed);
   void basicIdle();
   void irregularIdle();
   void InflictCauseStates(GeneralUnitController& target);

@@ -96,7 +96,9 @@ void GeneralUnitController::JudgeForReflect(const DamageData& damageData) {
   const float cut = std::max(std::exchange(ReflectCutDamagePoint, 0.f), 0.f);
   if (damageData.isInvincibleDamage) return;
   const float amount =
-      taken * condition.GetEffectParameterSum(*damageData.attackUnit, ConditionParameter::Reflect, Ratio) / 100 + cut;
+      taken * condition.GetEffectParameterSum(damageData.attackUnit->condition, ConditionParameter::Reflect, Ratio) /
+          100 +
+      cut;
   if (amount != 0) ReflectDamage = DamageData::Plain(CeilToInt(amount), Source::Reflect, this, damageData.effectType);
 }
 
@@ -136,7 +138,7 @@ void GeneralUnitController::Recovery(int point) {
 void GeneralUnitController::dead(bool asZombie) {
   isZombie = asZombie;
   isAlive = false;
-  condition.UnitConditionEffectAllDelete();
+  conditionEffects.AllDelete();
   OnDeadUnit(*this);
 }
 

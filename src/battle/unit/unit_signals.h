@@ -1,8 +1,8 @@
 // What a unit announces to the rest of the battle that it fights in: the blow that left it at 0 HP, which may decide
-// the battle (core/battle_outcome.h); its coming back by a revival state, after which it takes turns again
-// (core/attack_unit_turn_manager.h); the seconds by which a state of its own cuts its skills' cool times after a
-// normal attack (skill/skill_use_controller.h); and its entering the field, its leaving it and its coming back, which
-// its entrance and exit (action/) play.
+// the battle (core/battle_outcome.h); its coming back by a revival state or a skill (revived or summoned), after
+// which it takes turns again (core/attack_unit_turn_manager.h); the seconds by which a state of its own cuts its
+// skills' cool times after a normal attack (skill/skill_use_controller.h); and its entering the field, its leaving
+// it and its coming back, which its entrance and exit (action/) play.
 #pragma once
 
 #include "core/signal.h"

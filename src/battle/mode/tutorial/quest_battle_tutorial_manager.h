@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/core/battle_manager.h"
-#include "battle/core/target_select_system.h"
+#include "battle/effect/target_select_system.h"
 #include "battle/mode/quest_wave_controller.h"
 
 namespace Lumo {

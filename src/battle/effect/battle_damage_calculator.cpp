@@ -1,7 +1,7 @@
-#include "battle/core/battle_damage_calculator.h"
+#include "battle/effect/battle_damage_calculator.h"
 
 #include "base/seq.h"
-#include "battle/core/attribute_effect.h"
+#include "battle/effect/attribute_effect.h"
 #include "battle/effect/damage_effects.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
@@ -64,7 +64,7 @@ class Hit {
 
     float damage = WithModifiers(WithCritical(BaseDamage()) * matchUp.damageRatio);
     if (blow.ignoresDefence && Has<DwnInvalidDefDmgUnitState>(defender)) {
-      const float cut = defender.condition.GetEffectParameterSum(defender, Param::InvalidDefDamageCut, Ratio);
+      const float cut = defender.condition.GetEffectParameterSum(defender.condition, Param::InvalidDefDamageCut, Ratio);
       damage = std::max(damage - damage * cut / 100, 0.f);
       React(Reaction::InvalidDamageDown);
     }
@@ -89,10 +89,10 @@ class Hit {
     return unit.condition.HasUnitState<State>();
   }
   float Given(Param parameter, ConditionValue type) const {
-    return attacker.condition.GetEffectParameterSum(defender, parameter, type);
+    return attacker.condition.GetEffectParameterSum(defender.condition, parameter, type);
   }
   float Received(Param parameter, ConditionValue type) const {
-    return defender.condition.GetEffectParameterSum(attacker, parameter, type);
+    return defender.condition.GetEffectParameterSum(attacker.condition, parameter, type);
   }
   void React(Reaction reaction) { record.attackReactionSkillList.push_back(reaction); }
 
@@ -291,6 +291,26 @@ Shared<DamageData> BattleDamageCalculator::CalcDamageForPeculiarAttack(
   const Blow blow =
       BlowOf<DmgPeculiarInvalidDefSkillEffect, DmgPeculiarInvalidInvincibleSkillEffect>(damageSkillEffect);
   return Hit(attackUnit, defenceUnit, kPeculiar, blow).Calculate(DamageUpRatio);
+}
+
+Shared<DamageData> BattleDamageCalculator::CalcAdditionalDamage(GeneralUnitController& attackUnit,
+                                                                GeneralUnitController& receiveUnit) const {
+  const Shared<DamageData> origin = receiveUnit.AdditionalDamageOrigin;
+  if (!origin) return nullptr;
+  auto blow = DamageData::Plain(0, DamageData::SourceType::AdditionalDamage, &attackUnit, origin->effectType);
+  DummyDamageSkillEffect effect(SkillEffectData::CreateEmpty());
+  float total = 0;
+  for (const auto& state : attackUnit.condition.GetMergedUnitStateList<AddDmgRatioUnitState>()) {
+    if (state->effectValue <= 0 || (state->Is<AddDmgRatioCriticalUnitState>() && !origin->isCritical)) continue;
+    effect.SetAttackRatio(state->effectValue);
+    const auto hit = state->DamageCalc() == BuffTargetType::Physical
+                         ? CalcDamageForPhysicalAttack(attackUnit, receiveUnit, effect)
+                         : CalcDamageForPeculiarAttack(attackUnit, receiveUnit, effect);
+    total += static_cast<float>(hit->point);
+    std::ranges::copy(hit->attackReactionSkillList, std::back_inserter(blow->attackReactionSkillList));
+  }
+  blow->point = CeilToInt(total);
+  return blow;
 }
 
 }  // namespace Lumo

@@ -1,4 +1,4 @@
-#include "battle/core/target_select_system.h"
+#include "battle/effect/target_select_system.h"
 
 #include "base/seq.h"
 #include "battle/state/random_tool.h"

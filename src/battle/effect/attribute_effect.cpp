@@ -1,4 +1,4 @@
-#include "battle/core/attribute_effect.h"
+#include "battle/effect/attribute_effect.h"
 
 #include <algorithm>
 #include <utility>

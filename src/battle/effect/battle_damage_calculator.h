@@ -17,6 +17,8 @@ class BattleDamageCalculator : public Telmo::SingletonSceneAgent<BattleDamageCal
                                                  const DamageSkillEffect& damageSkillEffect) const;
   Shared<DamageData> CalcDamageForPeculiarAttack(GeneralUnitController& attackUnit, GeneralUnitController& defenceUnit,
                                                  const DamageSkillEffect& damageSkillEffect) const;
+  // The second blow of the attacker's additional-damage states on a unit that it has just hit, or null.
+  Shared<DamageData> CalcAdditionalDamage(GeneralUnitController& attackUnit, GeneralUnitController& receiveUnit) const;
 
   float DamageUpRatio = 1;  // on every hit of the player's side
 };

@@ -2,8 +2,8 @@
 // then, most of the time, a unit that its attribute is strong against.
 #pragma once
 
-#include "battle/core/attribute_effect.h"
 #include "battle/data/unit_list.h"
+#include "battle/effect/attribute_effect.h"
 #include "core/singleton.h"
 
 namespace Lumo {

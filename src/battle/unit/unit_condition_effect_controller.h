@@ -19,8 +19,8 @@ class UnitConditionEffectController {
 
   // States are told apart by identity, so one whose turns change keeps its effect.
   void EffectRenew(const SharedList<UnitState>& stateList);
-  void PutEffectsDisp() { SetEffectsActive(true); }
-  void PutEffectsHide() { SetEffectsActive(false); }
+  // Shows or hides them all, as while the unit acts in front of the camera.
+  void ConditionEffectDispControl(bool isDisp) { SetEffectsActive(isDisp); }
   void AllDelete();
   void ChangeEffectSorting(int setSortingOrder);
 

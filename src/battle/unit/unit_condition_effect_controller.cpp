@@ -1,4 +1,4 @@
-#include "battle/state/unit_condition_effect_controller.h"
+#include "battle/unit/unit_condition_effect_controller.h"
 
 #include "base/seq.h"
 #include "battle/unit/general_unit_controller.h"
