@@ -9,7 +9,6 @@
 #include "battle/mode/tutorial/tutorial_battle_controller.h"
 #include "battle/party/battle_friend_help_manager.h"
 #include "battle/presentation/battle_effect_manager.h"
-#include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"
@@ -19,7 +18,6 @@
 #include "data/player/records/tutorial_step.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
-#include "engine/scene/scenes.h"
 #include "outgame/tutorial/tutorial_manager.h"
 #include "platform/native/adjust_tracking_logic.h"
 #include "resource/sound/mdw_sound_mng.h"
@@ -100,7 +98,7 @@ Routine QuestBattleTutorialManager::LoadBattle() {
   co_await readCueSheets(AllFighters(*questBattleData));
   setAssetBundleNames();
   co_await loadAssetBundle();
-  co_await Scenes::FindComponent<MusicSwitchCutinController>()->LoadResources(PartyAndFriend(*questBattleData->deck));
+  co_await loading.loadSongs(PartyAndFriend(*questBattleData->deck));
 }
 
 void QuestBattleTutorialManager::setAssetBundleNames() {
