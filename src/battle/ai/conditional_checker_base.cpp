@@ -2,7 +2,7 @@
 
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
-#include "battle/skill/battle_skill_manager.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/skill/skill_slot.h"
 
 namespace Lumo {

@@ -2,10 +2,10 @@
 
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/effect/damage_effects.h"
 #include "battle/effect/immediate_effects.h"
 #include "battle/effect/state_skill_effect.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/skill/special_attack.h"

@@ -1,9 +1,9 @@
 #include "battle/core/battle_manager.h"
 
 #include "base/seq.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/effect/skill_effect_signals.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/state/random_tool.h"
 #include "battle/unit/unit_manager.h"

@@ -2,7 +2,7 @@
 #include "battle/core/battle_outcome.h"
 
 #include "base/seq.h"
-#include "battle/skill/battle_skill_manager.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/state/unit_states.h"
 #include "battle/unit/unit_manager.h"

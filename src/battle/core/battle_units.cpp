@@ -2,8 +2,8 @@
 
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/effect/passive_skill.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/ally_unit_controller.h"

@@ -1,5 +1,6 @@
 // The world-boss battle's scene: the field with the party and its helper, the HUD with the boss's panel, the wave and
 // the score, the wave cut-ins, the opening effect, the popups and the result banners.
+#include "battle/core/battle_skill_manager.h"
 #include "battle/hud/battle_counters.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/hud/boss_status_panel_controller.h"
@@ -8,7 +9,6 @@
 #include "battle/mode/advent_battle_manager.h"
 #include "battle/mode/battle_field_layout.h"
 #include "battle/mode/stage_pieces.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_slot.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/ui_text.h"

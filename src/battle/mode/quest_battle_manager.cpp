@@ -1,11 +1,11 @@
 #include "battle/mode/quest_battle_manager.h"
 
 #include "battle/core/attack_unit_turn_manager.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/data/battle_parameters.h"
 #include "battle/hud/continue_panel_controller.h"
 #include "battle/mode/battle_mode_common.h"
 #include "battle/party/battle_friend_help_manager.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/state/state_families.h"

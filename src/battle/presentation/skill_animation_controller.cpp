@@ -1,11 +1,11 @@
 #include "battle/presentation/skill_animation_controller.h"
 
 #include "battle/core/battle_manager.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/skill_animation_event.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_loader.h"
 #include "core/constants/common_const.h"

@@ -2,12 +2,12 @@
 
 #include "base/format.h"
 #include "base/seq.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/presentation/effect_library.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/skill_animation_controller.h"
 #include "battle/presentation/skill_animation_event.h"
 #include "battle/presentation/skill_template_parts.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/unit/general_unit_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"

@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/skill/battle_skill_manager.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/skill/special_attack.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_manager.h"

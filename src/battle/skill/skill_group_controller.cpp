@@ -1,8 +1,8 @@
 #include "battle/skill/skill_group_controller.h"
 
 #include "base/seq.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/unit/general_unit_controller.h"

@@ -2,8 +2,8 @@
 
 #include "base/seq.h"
 #include "base/strings.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/hud/skill_displays.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/unit/general_unit_controller.h"

@@ -2,7 +2,7 @@
 
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
-#include "battle/skill/battle_skill_manager.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/skill/skill_slot.h"
 #include "battle/unit/general_unit_controller.h"

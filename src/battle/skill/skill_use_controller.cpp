@@ -1,9 +1,9 @@
 #include "battle/skill/skill_use_controller.h"
 
+#include "battle/core/battle_skill_manager.h"
 #include "battle/data/battle_save_data.h"
 #include "battle/data/skill_data.h"
 #include "battle/effect/skill_effect_signals.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/skill_group_controller.h"
 #include "battle/skill/skill_slot.h"
 #include "battle/skill/special_attack.h"

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "base/seq.h"
+#include "battle/core/battle_skill_manager.h"
 #include "battle/hud/hud_parts.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/mode/quest_battle_common.h"
 #include "battle/mode/tutorial/quest_battle_tutorial_manager.h"
-#include "battle/skill/battle_skill_manager.h"
 #include "battle/skill/music_switch_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_manager.h"

@@ -1,4 +1,4 @@
-#include "battle/skill/battle_skill_manager.h"
+#include "battle/core/battle_skill_manager.h"
 
 #include "base/format.h"
 #include "base/seq.h"
