@@ -144,6 +144,10 @@ void MusicSwitchController::ClearWaitTurn() {
   RecastEndEffectOn();
 }
 
+void MusicSwitchController::JoinRecast() {
+  if (!isPlaying && !musicSwitchManager->isFirstLocking) SkillPanelController::JoinRecast();
+}
+
 void MusicSwitchController::endCoolTime() {
   SkillPanelController::endCoolTime();
   isCanAction = true;
