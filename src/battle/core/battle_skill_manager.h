@@ -2,7 +2,7 @@
 // applies its effects when told and hands the turn back to the battle once the attack has ended.
 //
 // It shows nothing itself: the looks hear its events and direct the attack's presentation
-// (presentation/special_attack_director.h), calling skillTriggering as the attack lands and goBackNormalWork at its
+// (hud/special_attack_director.h), calling skillTriggering as the attack lands and goBackNormalWork at its
 // end. The bodies are in battle_skill_manager.cpp (the queue, start and end) and _save.cpp (conversion and the
 // battle save).
 #pragma once
