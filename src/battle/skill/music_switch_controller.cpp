@@ -144,10 +144,6 @@ void MusicSwitchController::ClearWaitTurn() {
   RecastEndEffectOn();
 }
 
-void MusicSwitchController::JoinRecast() {
-  if (!isPlaying && !musicSwitchManager->isFirstLocking) SkillPanelController::JoinRecast();
-}
-
 void MusicSwitchController::endCoolTime() {
   SkillPanelController::endCoolTime();
   isCanAction = true;

@@ -44,8 +44,6 @@ class MusicSwitchController : public SkillPanelController {
   void UnlockButton() { coolTimeDraw(); }
 
   void endCoolTime() override;
-  // A song that plays, or the lock before the first, keeps it out of the recast.
-  void JoinRecast() override;
   void RecastEndWork() override;
   void ChangeNormal() override;
   void DispReserveNum() override;

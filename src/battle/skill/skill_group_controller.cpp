@@ -2,6 +2,8 @@
 
 #include "base/seq.h"
 #include "battle/data/game_speed_container.h"
+#include "battle/skill/music_switch_controller.h"
+#include "battle/skill/music_switch_manager.h"
 #include "battle/unit/general_unit_controller.h"
 #include "engine/scene/host.h"
 
@@ -40,7 +42,17 @@ void SkillGroupController::RecastStart(bool isFirst) {
 }
 
 void SkillGroupController::startRecast() {
-  for (const auto& slot : AllControllers()) slot->JoinRecast();
+  for (const auto& slot : AllControllers()) startRecastWork(*slot);
+}
+
+void SkillGroupController::startRecastWork(SkillUseController& slot) {
+  const auto* music = dynamic_cast<MusicSwitchController*>(&slot);
+  if (music && (music->isPlaying || music->musicSwitchManager->isFirstLocking)) return;
+  if (!slot.isPanelRecast && (!slot.isCooling || slot.coolTime - slot.coolPassTime <= BATTLE_RECAST_TIME)) {
+    slot.isPanelRecast = true;
+    if (slot.isCooling) slot.endCoolTime();
+  }
+  if (auto* panel = dynamic_cast<SkillPanelController*>(&slot)) panel->RecastEndEffectOff();
 }
 
 void SkillGroupController::recastWork() {

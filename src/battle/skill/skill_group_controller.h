@@ -32,6 +32,7 @@ class SkillGroupController : public Component {
   virtual void recastWork();
   virtual void startRecast();
   virtual void endRecast() = 0;
+  static void startRecastWork(SkillUseController& slot);
 
  private:
   void OnFrame() override { recastWork(); }

@@ -41,10 +41,6 @@ class SkillPanelController : public SkillUseController {
   void SubstractCoolTime(float seconds) override;
   void endCoolTime() override;
   bool isRecast() const override;
-  void JoinRecast() override {
-    SkillUseController::JoinRecast();
-    RecastEndEffectOff();
-  }
   virtual void RecastEndWork();
   void PanelActiveChange() { coolPassTime = coolTime; }
 

@@ -50,13 +50,6 @@ void SkillUseController::endCoolTime() {
   coolPassTime = 0;
 }
 
-void SkillUseController::JoinRecast() {
-  if (!isPanelRecast && (!isCooling || coolTime - coolPassTime <= SkillGroupController::BATTLE_RECAST_TIME)) {
-    isPanelRecast = true;
-    if (isCooling) endCoolTime();
-  }
-}
-
 void SkillUseController::AddCoolTime(float seconds) {
   if (!skillData || (isPanelRecast && seconds < RemainingRecastTime())) return;
   isPanelRecast = false;

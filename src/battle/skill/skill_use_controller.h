@@ -23,8 +23,6 @@ class SkillUseController : public Component {
   virtual void ChangeNormal() = 0;
   // Whether its side is in the group recast.
   virtual bool isRecast() const = 0;
-  // Its side's recast starts: a slot that is ready, or would be before the recast ends, waits for the recast instead.
-  virtual void JoinRecast();
 
   void endCoolTimeFromRecast() { endCoolTime(); }
   static int outputRemainingTime(float time, float passtime) { return FloorToInt(time - passtime) + 1; }
