@@ -213,11 +213,15 @@ TEST_F(UnitStates, ComeBackFromASaveWithTheirTurnsAndGivers) {
   ASSERT_EQ(KeysOn(restored), (std::vector<std::string>{"POISON", "GUTS", "BURN"}));
   EXPECT_EQ(seq::Select(states, [](const auto& state) { return state->remainingTurn; }), (std::vector{2, 0, 4}));
   EXPECT_EQ(seq::Select(states, [](const auto& state) { return state->userUnit; }), (UnitList{giver, ally, nullptr}));
+  restored->condition.Refresh();             // as the battle does once all its units are back
+  EXPECT_EQ(LoopingEffectsOn(restored), 2);  // the poison's and the burn's
 
   saved.unitStates[0]->skillEffectData->effectType = "NO_SUCH_STATE";
   const UnitRef other = Ally();
   other->RestoreFromSaveData(saved, *battle->AllyUnitManager, *battle->EnemyUnitManager);
   EXPECT_EQ(KeysOn(other), (std::vector<std::string>{"GUTS", "BURN"}));
+  other->condition.Refresh();
+  EXPECT_EQ(LoopingEffectsOn(other), 1);
 }
 
 }  // namespace
