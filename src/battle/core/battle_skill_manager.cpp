@@ -7,6 +7,7 @@
 #include "battle/skill/music_switch_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"
 #include "battle/skill/skill_panel_container_controller.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_manager.h"
 #include "core/save/pref_store_key.h"
@@ -246,7 +247,7 @@ void BattleSkillManager::updateUnitIdleMotion() {
 
 void BattleSkillManager::ForceStopCutinSkill() {
   OnStopping();
-  skillUser->conditionEffects.ConditionEffectDispControl(true);
+  EffectSignals::OnStateEffectsShown.Dispatch(*skillUser, true);
   if (currentSpecialAttack) goBackNormalWork();
   OnStopped();
 }
