@@ -26,12 +26,14 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_text.h"
 #include "kits/skeleton/skeleton_animation.h"
+#include "tools/drive/battle_units.h"
 #include "tools/drive/client.h"
 
 namespace Lumo::Drive {
 namespace {
 
-BattleManager& Battle() { return *Scenes::FindComponent<BattleManager>(); }
+// A step that looks at the battle once it has ended fails saying so, rather than following the battle destroyed.
+BattleManager& Battle() { return RunningBattle(); }
 SkillPanelContainerController& Panels() { return *Battle().skillManager->skillPanelContainerController; }
 UnitRef Ally(int number) { return Battle().AllyUnitManager->GetUnit(number - 1, true); }
 
