@@ -136,7 +136,7 @@ void BattleSkillManager::BeginAttack(const UnitRef& user, const Ref<SpecialAttac
   skillUser = user;
   skillUseTeam = user->IsPlayer() ? SkillUseTeam::Player : SkillUseTeam::Enemy;
   currentSpecialAttack = attack;
-  isSkillAnimationNow = true;
+  turn->isSkillAnimationNow = true;
   latestDeadUnitList = MakeShared<UnitList>();
   // The fallen are among the candidates, for revivals and summons.
   const UnitList allies = allySide->GetSlotUnits();
@@ -145,7 +145,7 @@ void BattleSkillManager::BeginAttack(const UnitRef& user, const Ref<SpecialAttac
 }
 
 void BattleSkillManager::MusicSwitchStart() {
-  isAllySkillUsedNow = isSkillAnimationNow = true;
+  isAllySkillUsedNow = turn->isSkillAnimationNow = true;
   useSkillPanel = CurrentSkillPanel();
   skillUser = useSkillPanel->trgUnitCtr;
   battleManager->NowState = SceneState::Cutin;
@@ -153,7 +153,7 @@ void BattleSkillManager::MusicSwitchStart() {
 }
 
 void BattleSkillManager::musicSwitchEnd() {
-  isAllySkillUsedNow = isSkillAnimationNow = false;
+  isAllySkillUsedNow = turn->isSkillAnimationNow = false;
   battleManager->NowState = SceneState::Battle;
   skillPanelContainerController->ResetSelectedMusicSkillTarget();
   FinishReservation(true);
@@ -226,7 +226,7 @@ void BattleSkillManager::skillTriggering() {
 }
 
 void BattleSkillManager::goBackNormalWork() {
-  isAllySkillUsedNow = isSkillAnimationNow = false;
+  isAllySkillUsedNow = turn->isSkillAnimationNow = false;
   if (skillUser->IsPlayer()) {
     battleManager->LatestPlayerSkillEffects = currentSpecialAttack->SkillEffectList;
     if (!isAnotherSkill) FinishReservation(skillUser->condition.CanUseSkill && skillUser->isAlive);
@@ -254,7 +254,7 @@ void BattleSkillManager::ForceStopCutinSkill() {
 
 void BattleSkillManager::ExAttackStart(const UnitRef& skillUnit, const Ref<SpecialAttack>& specialAttack,
                                        Callback<> middleAction, Callback<> afterAction) {
-  isAnotherSkill = isAllySkillUsedNow = isSkillAnimationNow = true;
+  isAnotherSkill = isAllySkillUsedNow = turn->isSkillAnimationNow = true;
   latestDeadUnitList = MakeShared<UnitList>();
   skillUser = skillUnit;
   currentSpecialAttack = specialAttack;

@@ -139,8 +139,11 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   skills.enemySide = battle.EnemyUnitManager;
   skills.skillPanelContainerController = Part<SkillPanelContainerController>(hud);
   skills.skillPanelContainerController->SkillManager = &skills;
+  skills.skillPanelContainerController->turn = skills.turn;
   skills.skillEnemyGroupController = Part<SkillEnemyGroupController>(hud);
-  skills.skillEnemyGroupController->SkillManager = &skills;
+  skills.skillEnemyGroupController->turn = skills.turn;
+  skills.skillEnemyGroupController->enemySide = battle.EnemyUnitManager;
+  skills.skillEnemyGroupController->battleKind = Ref<BattleManager>(&battle);
   SpecialAttackDirector& director = *SpecialAttackDirector::Of(skills);
   director.skillAnimationController = Part<SkillAnimationController>(hud);
   director.skillAnimationController->skillManager = &skills;

@@ -179,7 +179,7 @@ void AdventSkillEnemyGroupController::OnCreate() {
   NormalWaveSkillSlotList = skillSlotList;
   for (const auto& panel : BossWaveSkillSlotListRoot->GetComponentsInChildren<StatusPanelController>(true))
     BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = panel}));
-  if (const auto battle = dynamic_cast<AdventBattleManager*>(&*SkillManager->battleManager))
+  if (const auto* battle = dynamic_cast<const AdventBattleManager*>(&*battleKind))
     BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = battle->BossStatusPanel()}));
 }
 

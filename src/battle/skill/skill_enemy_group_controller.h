@@ -6,6 +6,9 @@
 
 namespace Lumo {
 
+class BattleKind;
+class UnitManager;
+
 class SkillEnemyGroupController : public SkillGroupController {
  public:
   using SpecialAttacks = std::vector<Ref<SpecialAttack>>;
@@ -15,6 +18,10 @@ class SkillEnemyGroupController : public SkillGroupController {
   void SetSlots();
 
   Event<const SpecialAttacks&> OnSetSlots;
+
+  // Bound by BattleHud: the side whose units it serves, and the battle, whose kind their skills are loaded for.
+  Ref<UnitManager> enemySide;
+  Ref<const BattleKind> battleKind;
 
  protected:
   void startRecast() override;

@@ -6,6 +6,7 @@
 
 namespace Lumo {
 
+class BattleSkillManager;
 class MusicSwitchController;
 class MusicSwitchManager;
 class SkillPanelPopupController;
@@ -33,6 +34,7 @@ class SkillPanelContainerController : public SkillGroupController {
   void SkillPanelPopupOpen(const SkillPanelController& panel, const std::string& message);
   void SkillPanelPopupClose();
 
+  Ref<BattleSkillManager> SkillManager;
   Ref<MusicSwitchManager> musicSwitchManager;
   Ref<MusicSwitchController> MusicSwitch;
   Ref<SkillPanelPopupController> skillPanelPopup;

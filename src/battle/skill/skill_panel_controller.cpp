@@ -201,8 +201,9 @@ Ref<SkillPanelContainerController> SkillPanelController::Container() const {
 
 bool SkillPanelController::IsReservingTime() const {
   using enum BattleManager::SceneState;
-  const auto state = skillGroupController->SkillManager->battleManager->NowState;
-  return !skillGroupController->SkillManager->isAllySkillUsedNow && (state == Move || state == Battle);
+  const BattleSkillManager& skills = *Container()->SkillManager;
+  const auto state = skills.battleManager->NowState;
+  return !skills.isAllySkillUsedNow && (state == Move || state == Battle);
 }
 
 void SkillPanelController::BtPush() {
