@@ -210,7 +210,7 @@ Routine AdventBattleManager::battleStart(bool isFirstWave) {
     const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Boss);
     NowState = SceneState::Battle;
     AttackUnitTurnManager::Instance()->Reset();
-    co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
+    co_await While([speaker] { return speaker && UnitVoicePlayer::Of(*speaker).isPlaying; });
     skillManager->skillPanelContainerController->RecastStart(true);
     skillManager->skillEnemyGroupController->RecastStart(true);
   } else {

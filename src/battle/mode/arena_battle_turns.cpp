@@ -98,7 +98,7 @@ Routine ArenaBattleManager::startBattle() {
   const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Minion);
   {
     const WaitMarks::OnPurpose voice("the leader's start voice");
-    co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
+    co_await While([speaker] { return speaker && UnitVoicePlayer::Of(*speaker).isPlaying; });
   }
 
   AttackUnitTurnManager::Instance()->Reset();

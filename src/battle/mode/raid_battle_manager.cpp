@@ -264,7 +264,7 @@ Routine RaidBattleManager::startBattle() {
   co_await Seconds(2);
   raidStartEffectObject->SetActive(false);
   const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Boss);
-  co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
+  co_await While([speaker] { return speaker && UnitVoicePlayer::Of(*speaker).isPlaying; });
   skillManager->skillPanelContainerController->RecastStart(true);
   skillManager->skillEnemyGroupController->RecastStart(true);
   GotoNextAttack(false);

@@ -196,7 +196,7 @@ Routine MusicSwitchCutinController::playAnimation() {
 }
 
 Routine MusicSwitchCutinController::playMovie() {
-  allyUnit->voicePlayer->PlayChangeMusicVoice();
+  UnitVoicePlayer::Of(*allyUnit).PlayChangeMusicVoice();
   if (!manaMovieController) co_return;
   manaMovieController->display->SetEnabled(true);
   manaMovieController->Play();

@@ -8,23 +8,23 @@ namespace Lumo {
 UnitRef PlayLeaderStartVoice(const UnitManager& side, QuestWaveData::WaveType waveType) {
   const UnitList living = side.GetUnitList(true);
   if (living.empty()) return nullptr;
-  living.front()->voicePlayer->PlayStartVoice(living, static_cast<int>(waveType));
+  UnitVoicePlayer::Of(*living.front()).PlayStartVoice(living, static_cast<int>(waveType));
   return living.front();
 }
 
-Shared<UnitVoicePlayer> PlayLeaderWinVoice(const UnitManager& side) {
+Ref<UnitVoicePlayer> PlayLeaderWinVoice(const UnitManager& side) {
   const UnitList living = side.GetUnitList(true);
   const UnitRef speaker = living.empty() ? side.GetUnit(0, true) : living.front();
   if (!speaker) return nullptr;
-  speaker->voicePlayer->PlayWinVoice(living);
-  return speaker->voicePlayer;
+  UnitVoicePlayer::Of(*speaker).PlayWinVoice(living);
+  return &UnitVoicePlayer::Of(*speaker);
 }
 
-Shared<UnitVoicePlayer> PlayLeaderLoseVoice(const UnitManager& side) {
+Ref<UnitVoicePlayer> PlayLeaderLoseVoice(const UnitManager& side) {
   const UnitRef speaker = side.GetUnit(0, true);
   if (!speaker) return nullptr;
-  speaker->voicePlayer->PlayLoseVoice();
-  return speaker->voicePlayer;
+  UnitVoicePlayer::Of(*speaker).PlayLoseVoice();
+  return &UnitVoicePlayer::Of(*speaker);
 }
 
 }  // namespace Lumo
