@@ -4,8 +4,8 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/battle_skill_manager.h"
 #include "battle/effect/passive_skill.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/ally_unit_controller.h"
 #include "battle/unit/unit_lines.h"
 #include "battle/unit/unit_loader.h"
@@ -67,7 +67,7 @@ Ref<StatusPanelController> BattleUnits::StatusPanelFor(const UnitManager& side, 
                                                        const BattleManager& battle) {
   const BattleSkillManager& skills = *battle.skillManager;
   const auto& slots = side.IsEnemySide ? skills.skillEnemyGroupController->skillSlotList
-                                       : skills.skillPanelContainerController->skillSlotList;
+                                       : skills.playerSkillGroupController->skillSlotList;
   return arrayIndex < seq::Size(slots) ? slots[arrayIndex]->StatusPanel : nullptr;
 }
 

@@ -6,18 +6,18 @@
 #include "battle/core/battle_skill_manager.h"
 #include "battle/debug/battle_debug_parts.h"
 #include "battle/hud/battle_switches.h"
+#include "battle/hud/music_switch_controller.h"
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/hud/skill_displays.h"
+#include "battle/hud/skill_panel_container_controller.h"
 #include "battle/hud/special_attack_director.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/presentation/skill_animation_controller.h"
 #include "battle/presentation/skill_animation_event.h"
-#include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
@@ -72,6 +72,7 @@ Node AllyPanels(int slotCount) {
                    View<SkillPanelPopupController>(),
                })
       .Named("SkillPanels")
+      .With<PlayerSkillGroupController>()
       .With<SkillPanelContainerController>();
 }
 
@@ -107,29 +108,36 @@ Ref<T> Part(const SceneObject& hud) {
   return hud.GetComponentInChildren<T>(true);
 }
 
+// The player's skills sit beside their panels, which hear them.
 void WireAllyPanels(SceneObject& hud, BattleSkillManager& skills) {
-  SkillPanelContainerController& container = *skills.skillPanelContainerController;
-  for (const auto& holder : container.Object()->Find("Slots")->Children()) {
+  PlayerSkillGroupController& group = *skills.playerSkillGroupController;
+  const auto panels = Part<SkillPanelContainerController>(hud);
+  for (const auto& holder : group.Object()->Find("Slots")->Children()) {
     const auto slot = MakeShared<SkillSlot>(
         SkillSlot{Part<StatusPanelController>(*holder), holder->GetComponentsInChildren<SkillUseController>(true)});
-    for (const auto& panel : slot->SlotList) {
-      panel->skillGroupController = &container;
-      skills.specialAttacks.push_back(panel->GetSpecialAttack());
+    for (const auto& skill : slot->SlotList) {
+      skill->skillGroupController = &group;
+      skills.specialAttacks.push_back(skill->GetSpecialAttack());
+      skill->GetComponent<SkillPanelController>()->Hear(skill.As<PlayerSkillController>(), panels);
     }
-    container.skillSlotList.push_back(slot);
+    group.skillSlotList.push_back(slot);
   }
-  container.skillPanelPopup = Part<SkillPanelPopupController>(hud);
+  group.OnReserveCancelled.Add(Method(&skills, &BattleSkillManager::CancelReservation));
+  panels->skillPanelPopup = Part<SkillPanelPopupController>(hud);
+  panels->Hear(&group);
 }
 
-void WireMusicSwitch(SceneObject& hud, SkillPanelContainerController& container) {
+void WireMusicSwitch(SceneObject& hud, PlayerSkillGroupController& group) {
   const auto manager = Part<MusicSwitchManager>(hud);
-  manager->skillPanelContainer = &container;
+  manager->playerSkills = &group;
   manager->OnCutin.Add(Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::Open));
-  container.musicSwitchManager = manager;
-  container.MusicSwitch = Part<MusicSwitchController>(hud);
-  container.MusicSwitch->musicSwitchManager = manager;
-  container.MusicSwitch->skillGroupController = &container;
-  container.MusicSwitch->WatchStatusPanels();
+  group.musicSwitchManager = manager;
+  group.MusicSwitch = Part<MusicSwitchSkillController>(hud);
+  group.MusicSwitch->musicSwitchManager = manager;
+  group.MusicSwitch->skillGroupController = &group;
+  const auto panel = Part<MusicSwitchController>(hud);
+  panel->Hear(group.MusicSwitch, Part<SkillPanelContainerController>(hud));
+  panel->WatchStatusPanels(group);
 }
 
 void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
@@ -137,8 +145,9 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   skills.battleManager = &battle;
   skills.allySide = battle.AllyUnitManager;
   skills.enemySide = battle.EnemyUnitManager;
-  skills.skillPanelContainerController = Part<SkillPanelContainerController>(hud);
-  skills.skillPanelContainerController->SkillManager = &skills;
+  skills.playerSkillGroupController = Part<PlayerSkillGroupController>(hud);
+  skills.playerSkillGroupController->SkillManager = &skills;
+  skills.playerSkillGroupController->allySide = battle.AllyUnitManager;
   skills.skillEnemyGroupController = Part<SkillEnemyGroupController>(hud);
   skills.skillEnemyGroupController->SkillManager = &skills;
   SpecialAttackDirector& director = *SpecialAttackDirector::Of(skills);
@@ -151,7 +160,7 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
     return SkillAnimationEvent::PrepareCutins(std::move(cutins), battle.Object());
   });
   WireAllyPanels(hud, skills);
-  WireMusicSwitch(hud, *skills.skillPanelContainerController);
+  WireMusicSwitch(hud, *skills.playerSkillGroupController);
   battle.loading.loadSongs = Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::LoadResources);
 
   battle.UICanvas->GetComponent<Canvas>()->camera = battle.MainCamera;

@@ -22,7 +22,7 @@
 #include "battle/party/battle_sub_unit_manager.h"
 #include "battle/presentation/disappear_actions.h"
 #include "battle/skill/music_switch_manager.h"
-#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/unit/unit_bundles.h"
 #include "battle/voice/leader_voices.h"
 #include "battle/voice/unit_voice_player.h"
@@ -265,7 +265,7 @@ Routine RaidBattleManager::startBattle() {
   raidStartEffectObject->SetActive(false);
   const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Boss);
   co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
-  skillManager->skillPanelContainerController->RecastStart(true);
+  skillManager->playerSkillGroupController->RecastStart(true);
   skillManager->skillEnemyGroupController->RecastStart(true);
   GotoNextAttack(false);
 }

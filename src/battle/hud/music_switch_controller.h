@@ -1,0 +1,45 @@
+// The music switch's panel. The player picks an ally on its status panel, and that ally sings: the panel hands the
+// choice to the switch's skill (skill/music_switch_skill_controller.h), which sits on the same object.
+#pragma once
+
+#include "battle/hud/skill_panel_controller.h"
+#include "battle/skill/music_switch_skill_controller.h"
+
+namespace Lumo {
+
+class FixedAllyStatusPanelController;
+class PlayerSkillGroupController;
+
+class MusicSwitchController : public SkillPanelController {
+ public:
+  ui::Node Layout();
+  // Once the group has its slots: a unit that takes an ally's place cancels the song it was to sing as it falls.
+  void WatchStatusPanels(const PlayerSkillGroupController& group);
+
+  // Choosing the singer.
+  void selectUnit();
+  void finishSelect();
+  void onUnitSelected(const UnitRef& ally);
+  void ButtonClicked();
+
+  void DispReserveNum() override;
+  void coolTimeDraw() override;
+  // It has no cover.
+  void PanelDispCtr(float) override {}
+
+ private:
+  void OnFirstFrame() override {}  // it has no tap animation
+  void Show(PlayerSkillChange change) override;
+  void ShowState();
+  MusicSwitchSkillController& Switch() const;
+
+  Ref<SceneObject> coolingCountDownStateRoot;
+  Ref<UiImage> remainingTimeGageImage;
+  Ref<SceneObject> readyStateRoot;
+  Ref<UiButton> selectStartButton;
+  Ref<SceneObject> selectStateRoot;
+  Ref<UiButton> selectCancelButton;
+  std::vector<Ref<FixedAllyStatusPanelController>> allyStatusPanels;
+};
+
+}  // namespace Lumo

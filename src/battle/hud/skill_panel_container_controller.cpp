@@ -1,0 +1,59 @@
+#include "battle/hud/skill_panel_container_controller.h"
+
+#include "base/seq.h"
+#include "base/strings.h"
+#include "battle/core/battle_skill_manager.h"
+#include "battle/data/skill_data.h"
+#include "battle/hud/skill_displays.h"
+#include "battle/hud/skill_panel_controller.h"
+#include "core/constants/ui_messages.h"
+#include "resource/sound/mdw_sound_mng.h"
+
+namespace Lumo {
+
+void SkillPanelContainerController::Hear(const Ref<PlayerSkillGroupController>& shown) {
+  group = shown;
+  group->OnSkillsSet.Add(Guard([this] { StartRoutine(observeImageLoading()); }));
+  group->OnRecastCounted.Add(Method(this, &SkillPanelContainerController::ShowRecast));
+}
+
+std::vector<Ref<SkillPanelController>> SkillPanelContainerController::AllPanels() const {
+  return seq::Select(group->AllSkills(),
+                     [](const auto& skill) { return skill->template GetComponent<SkillPanelController>(); });
+}
+
+Routine SkillPanelContainerController::observeImageLoading() {
+  group->isImageLoaded = false;
+  co_await While(
+      [this] { return seq::Any(AllPanels(), [](const auto& panel) { return panel->isDuringImageLoading; }); });
+  group->isImageLoaded = true;
+}
+
+// The music switch has no cover to draw.
+void SkillPanelContainerController::ShowRecast() {
+  for (const auto& skill : group->AllSkills()) {
+    if (skill->isPanelRecast && !skill->isCooling && skill->skillData)
+      skill->GetComponent<SkillPanelController>()->PanelDispCtr(group->RecastPassTime / group->RecastTime);
+  }
+}
+
+void SkillPanelContainerController::SkillPanelTap(const Ref<PlayerSkillController>& skill) {
+  if (!skill || !group->TakeTap(*skill)) return;
+  MdwSoundMng::Instance()->PlaySe("battle_common", "battle_tap");
+  group->SkillManager->SkillReserve(skill);
+  group->TapReserved(*skill);
+}
+
+void SkillPanelContainerController::SkillExplanationPopupOpen(const SkillPanelController& panel) {
+  const SkillData& skill = *panel.Skill()->skillData;
+  const std::string note = str::Replace(str::Replace(skill.note, "\r", ""), "\n", "");
+  SkillPanelPopupOpen(panel, Format(BattleUIMessage::BATTLE_SKILL_INFOMATION_POPUP, skill.name, note));
+}
+
+void SkillPanelContainerController::SkillPanelPopupOpen(const SkillPanelController& panel, const std::string& message) {
+  skillPanelPopup->Open(*panel.Object(), message);
+}
+
+void SkillPanelContainerController::SkillPanelPopupClose() { skillPanelPopup->Close(); }
+
+}  // namespace Lumo

@@ -1,0 +1,34 @@
+// The player's skill panels, two for each ally, and the music switch's: it draws the recast on their covers, lets the
+// waves know once their pictures are in, opens their explanation balloon and hands their taps to the skill manager.
+// The skills themselves are the group's (skill/player_skill_group_controller.h), on the same object.
+#pragma once
+
+#include "battle/skill/player_skill_group_controller.h"
+#include "engine/scene/component.h"
+
+namespace Lumo {
+
+class SkillPanelController;
+class SkillPanelPopupController;
+
+class SkillPanelContainerController : public Component {
+ public:
+  void Hear(const Ref<PlayerSkillGroupController>& shown);
+
+  // Reserves the skill, or cancels its reservation.
+  void SkillPanelTap(const Ref<PlayerSkillController>& skill);
+  void SkillExplanationPopupOpen(const SkillPanelController& panel);
+  void SkillPanelPopupOpen(const SkillPanelController& panel, const std::string& message);
+  void SkillPanelPopupClose();
+
+  Ref<SkillPanelPopupController> skillPanelPopup;
+
+ private:
+  std::vector<Ref<SkillPanelController>> AllPanels() const;
+  void ShowRecast();
+  Routine observeImageLoading();
+
+  Ref<PlayerSkillGroupController> group;
+};
+
+}  // namespace Lumo
