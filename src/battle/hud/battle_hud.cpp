@@ -6,12 +6,14 @@
 #include "battle/core/battle_skill_manager.h"
 #include "battle/debug/battle_debug_parts.h"
 #include "battle/hud/battle_switches.h"
+#include "battle/hud/enemy_panels_controller.h"
 #include "battle/hud/music_switch_controller.h"
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/hud/skill_displays.h"
 #include "battle/hud/skill_panel_container_controller.h"
 #include "battle/hud/special_attack_director.h"
+#include "battle/hud/status_panel_controller.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/presentation/skill_animation_controller.h"
@@ -113,8 +115,8 @@ void WireAllyPanels(SceneObject& hud, BattleSkillManager& skills) {
   PlayerSkillGroupController& group = *skills.playerSkillGroupController;
   const auto panels = Part<SkillPanelContainerController>(hud);
   for (const auto& holder : group.Object()->Find("Slots")->Children()) {
-    const auto slot = MakeShared<SkillSlot>(
-        SkillSlot{Part<StatusPanelController>(*holder), holder->GetComponentsInChildren<SkillUseController>(true)});
+    panels->statusPanels.push_back(Part<StatusPanelController>(*holder));
+    const auto slot = MakeShared<SkillSlot>(SkillSlot{holder->GetComponentsInChildren<SkillUseController>(true)});
     for (const auto& skill : slot->SlotList) {
       skill->skillGroupController = &group;
       skills.specialAttacks.push_back(skill->GetSpecialAttack());
@@ -127,6 +129,13 @@ void WireAllyPanels(SceneObject& hud, BattleSkillManager& skills) {
   panels->Hear(&group);
 }
 
+// A slot for each of the enemies' plates.
+void WireEnemyPanels(SceneObject& hud, SkillEnemyGroupController& group) {
+  const auto plates = Part<EnemyPanelsController>(hud);
+  for (size_t i = 0; i < plates->panels.size(); ++i) group.skillSlotList.push_back(MakeShared<SkillSlot>());
+  plates->Hear(&group);
+}
+
 void WireMusicSwitch(SceneObject& hud, PlayerSkillGroupController& group) {
   const auto manager = Part<MusicSwitchManager>(hud);
   manager->playerSkills = &group;
@@ -137,7 +146,7 @@ void WireMusicSwitch(SceneObject& hud, PlayerSkillGroupController& group) {
   group.MusicSwitch->skillGroupController = &group;
   const auto panel = Part<MusicSwitchController>(hud);
   panel->Hear(group.MusicSwitch, Part<SkillPanelContainerController>(hud));
-  panel->WatchStatusPanels(group);
+  panel->WatchStatusPanels(Part<SkillPanelContainerController>(hud)->statusPanels);
 }
 
 void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
@@ -150,6 +159,7 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   skills.playerSkillGroupController->allySide = battle.AllyUnitManager;
   skills.skillEnemyGroupController = Part<SkillEnemyGroupController>(hud);
   skills.skillEnemyGroupController->SkillManager = &skills;
+  WireEnemyPanels(hud, *skills.skillEnemyGroupController);
   SpecialAttackDirector& director = *SpecialAttackDirector::Of(skills);
   director.skillAnimationController = Part<SkillAnimationController>(hud);
   director.skillAnimationController->skillManager = &skills;
@@ -174,20 +184,24 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
 
 }  // namespace
 
-Node SkillEnemyGroupController::Layout() {
+Node EnemyPanelsController::Layout() {
   return Grid(3, kEnemyPanelCell,
               Repeat(kEnemySlotCount, [](int) { return Damped(View<FixedEnemyStatusPanelController>()); }))
       .Gap(kEnemyPanelGap.x, kEnemyPanelGap.y)
       .Align(Anchor::TopLeft)
       .Size(kEnemyPanelsSize.x, kEnemyPanelsSize.y)
-      .Then(Guard([this](SceneObject& grid) {
-        for (const auto& panel : grid.GetComponentsInChildren<StatusPanelController>(true))
-          skillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = panel}));
-      }));
+      .Then(Guard([this](SceneObject& grid) { panels = grid.GetComponentsInChildren<StatusPanelController>(true); }));
+}
+
+Node EnemyPanels(bool showsByPosition) {
+  return View<EnemyPanelsController>()
+      .Set<EnemyPanelsController>(
+          [showsByPosition](EnemyPanelsController& plates) { plates.showsByPosition = showsByPosition; })
+      .With<SkillEnemyGroupController>();
 }
 
 Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeParts, Node enemyPanels) {
-  if (!enemyPanels) enemyPanels = View<SkillEnemyGroupController>();
+  if (!enemyPanels) enemyPanels = EnemyPanels(false);
   Node panels = Stack({
                           enemyPanels.Named("EnemyPanels").At(Anchor::TopRight, -154, -kEnemyPanelsTop),
                           View<PauseButtonController>().Named("Pause").At(Anchor::TopRight, -80, -8),

@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "battle/hud/skill_panel_container_controller.h"
 #include "battle/hud/status_panel_controller.h"
-#include "battle/skill/player_skill_group_controller.h"
 #include "battle/unit/general_unit_controller.h"
 #include "core/debug.h"
 #include "engine/ui/controls.h"
@@ -14,10 +13,10 @@ namespace Lumo {
 
 MusicSwitchSkillController& MusicSwitchController::Switch() const { return *skill.As<MusicSwitchSkillController>(); }
 
-void MusicSwitchController::WatchStatusPanels(const PlayerSkillGroupController& group) {
+void MusicSwitchController::WatchStatusPanels(const std::vector<Ref<StatusPanelController>>& statusPanels) {
   panelOnColor = {0, 0, 0, 0.8f};
-  for (const auto& slot : group.skillSlotList) {
-    const auto panel = slot->StatusPanel.As<FixedAllyStatusPanelController>();
+  for (const auto& statusPanel : statusPanels) {
+    const auto panel = statusPanel.As<FixedAllyStatusPanelController>();
     if (!panel) {
       Debug::LogError("StatusPanel can't cast FixedAllyStatusPanelController");
       continue;

@@ -8,13 +8,14 @@
 namespace Lumo {
 
 class FixedAllyStatusPanelController;
-class PlayerSkillGroupController;
+class StatusPanelController;
 
 class MusicSwitchController : public SkillPanelController {
  public:
   ui::Node Layout();
-  // Once the group has its slots: a unit that takes an ally's place cancels the song it was to sing as it falls.
-  void WatchStatusPanels(const PlayerSkillGroupController& group);
+  // The allies' status panels, on which the player picks the singer. A unit that one shows cancels, as it falls, the
+  // song it was to sing.
+  void WatchStatusPanels(const std::vector<Ref<StatusPanelController>>& statusPanels);
 
   // Choosing the singer.
   void selectUnit();

@@ -1,6 +1,7 @@
 // The player's skill panels, two for each ally, and the music switch's: it draws the recast on their covers, lets the
 // waves know once their pictures are in, opens their explanation balloon and hands their taps to the skill manager.
-// The skills themselves are the group's (skill/player_skill_group_controller.h), on the same object.
+// It holds the allies' status panels too, by place, and hands each to the unit that takes its place. The skills
+// themselves are the group's (skill/player_skill_group_controller.h), on the same object.
 #pragma once
 
 #include "battle/skill/player_skill_group_controller.h"
@@ -10,6 +11,8 @@ namespace Lumo {
 
 class SkillPanelController;
 class SkillPanelPopupController;
+class StatusPanelController;
+class UnitManager;
 
 class SkillPanelContainerController : public Component {
  public:
@@ -22,10 +25,14 @@ class SkillPanelContainerController : public Component {
   void SkillPanelPopupClose();
 
   Ref<SkillPanelPopupController> skillPanelPopup;
+  std::vector<Ref<StatusPanelController>> statusPanels;  // by place
 
  private:
   std::vector<Ref<SkillPanelController>> AllPanels() const;
   void ShowRecast();
+  void PlaceAlly(int place, const UnitRef& unit);
+  void EmptyPlace(int place);
+  void GivePanel(UnitManager& side, const UnitRef& unit, int place);
   Routine observeImageLoading();
 
   Ref<PlayerSkillGroupController> group;

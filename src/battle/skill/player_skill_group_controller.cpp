@@ -38,17 +38,13 @@ void PlayerSkillGroupController::panelSetting() {
     const auto skills = SkillsOf(*slot);
     if (skills.empty()) return;
     allies[i]->SetSkillSlot(slot);
-    allies[i]->SetStatusPanel(slot->StatusPanel);
-    slot->StatusPanel->Init(*allies[i]);
+    OnAllyPlaced(static_cast<int>(i), allies[i]);
     setSkillData(*slot, allies[i]);
     for (const auto& skill : skills) skill->ContainerInit(true);
     WatchForDeath(slot, allies[i]);
   }
-  // A smaller party leaves its last places empty: neither a status panel nor skill frames stand there.
-  for (size_t i = allies.size(); i < skillSlotList.size(); ++i) {
-    skillSlotList[i]->StatusPanel->Hide();
-    for (const auto& skill : SkillsOf(*skillSlotList[i])) skill->SetActive(false);
-  }
+  // A smaller party leaves its last places empty.
+  for (size_t i = allies.size(); i < skillSlotList.size(); ++i) OnPlaceEmpty(static_cast<int>(i));
 }
 
 void PlayerSkillGroupController::WatchForDeath(const Shared<SkillSlot>& slot, const UnitRef& unit) {

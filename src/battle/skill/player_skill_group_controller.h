@@ -33,8 +33,11 @@ class PlayerSkillGroupController : public SkillGroupController {
   // Lets the slot of a newcomer join the recast under way.
   void AddRecastPanel(const SkillSlot& slot);
 
-  // What the panels and the skill manager hear: the skills are set; a frame of the recast has counted; a
-  // reservation is cancelled, for the manager to take it off its queue.
+  // What the panels and the skill manager hear: an ally takes the slot of its place, or a place stays empty, as the
+  // skills are set; they are set; a frame of the recast has counted; a reservation is cancelled, for the manager to
+  // take it off its queue.
+  Event<int, const UnitRef&> OnAllyPlaced;
+  Event<int> OnPlaceEmpty;
   Event<> OnSkillsSet;
   Event<> OnRecastCounted;
   Event<const Ref<PlayerSkillController>&> OnReserveCancelled;

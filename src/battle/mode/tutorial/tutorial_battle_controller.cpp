@@ -6,6 +6,7 @@
 #include "battle/core/battle_skill_manager.h"
 #include "battle/hud/hud_parts.h"
 #include "battle/hud/music_switch_controller.h"
+#include "battle/hud/skill_panel_container_controller.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/mode/quest_battle_common.h"
 #include "battle/mode/tutorial/quest_battle_tutorial_manager.h"
@@ -201,7 +202,10 @@ void TutorialBattleController::featureMusicSwitchReadyLeadArrow() {
 
 void TutorialBattleController::featureMusicSwitchUnitSelectLeadArrow() {
   musicSwitchPanel()->selectUnit();
-  const auto status = Panels().skillSlotList.at(AldricUnitIndex)->StatusPanel.As<FixedAllyStatusPanelController>();
+  const auto status = Panels()
+                          .GetComponent<SkillPanelContainerController>()
+                          ->statusPanels.at(AldricUnitIndex)
+                          .As<FixedAllyStatusPanelController>();
   PointAt(MusicSwitchUnitSelectAldric, Highlight(*status->faceIcon->Object()));
 }
 
