@@ -6,6 +6,7 @@
 #include "battle/action/appear_actions.h"
 #include "battle/data/battle_save_data.h"
 #include "battle/effect/skill_effect_factory.h"
+#include "battle/presentation/unit_condition_effect_controller.h"
 #include "battle/state/unit_state_factory.h"
 #include "kits/media/asset_bundle.h"
 #include "tests/battle/battle_field.h"
@@ -38,6 +39,7 @@ int LoopingEffectsOn(const UnitRef& unit) {
 TEST_F(UnitStates, EveryKeyMakesItsOwnClassWithItsIconAndEffect) {
   const auto icons = AssetBundle::LoadFromFile(DefaultContentFolder() / "served/Android/Asset/Bundle/stateicon");
   const UnitRef unit = Ally();
+  const auto effects = unit->GetComponent<UnitConditionEffectController>();
   std::set<std::string> classes;
   for (const std::string& key : UnitStateFactory::GetEffectTypeList()) {
     const auto state = UnitStateFactory::Create(SpecialAttack, Effect{key}.Record())->Clone();
@@ -46,7 +48,7 @@ TEST_F(UnitStates, EveryKeyMakesItsOwnClassWithItsIconAndEffect) {
     EXPECT_EQ(state->Class().key, key);
     EXPECT_TRUE(state->IconPrefabName().empty() || icons->LoadTemplate(state->IconPrefabName())) << key;
     for (const std::string& name : {state->EffectPrefabName(), state->EffectPrefabNameBigSize()}) {
-      EXPECT_TRUE(name.empty() || unit->UnitStateEffectCreate(name, EffectPosition::Head)) << name;
+      EXPECT_TRUE(name.empty() || effects->UnitStateEffectCreate(name, EffectPosition::Head)) << name;
     }
     classes.emplace(state->Class().name);
   }
@@ -211,11 +213,15 @@ TEST_F(UnitStates, ComeBackFromASaveWithTheirTurnsAndGivers) {
   ASSERT_EQ(KeysOn(restored), (std::vector<std::string>{"POISON", "GUTS", "BURN"}));
   EXPECT_EQ(seq::Select(states, [](const auto& state) { return state->remainingTurn; }), (std::vector{2, 0, 4}));
   EXPECT_EQ(seq::Select(states, [](const auto& state) { return state->userUnit; }), (UnitList{giver, ally, nullptr}));
+  restored->condition.Refresh();             // as the battle does once all its units are back
+  EXPECT_EQ(LoopingEffectsOn(restored), 2);  // the poison's and the burn's
 
   saved.unitStates[0]->skillEffectData->effectType = "NO_SUCH_STATE";
   const UnitRef other = Ally();
   other->RestoreFromSaveData(saved, *battle->AllyUnitManager, *battle->EnemyUnitManager);
   EXPECT_EQ(KeysOn(other), (std::vector<std::string>{"GUTS", "BURN"}));
+  other->condition.Refresh();
+  EXPECT_EQ(LoopingEffectsOn(other), 1);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ int64_t EnemyHp() {
 }
 
 const std::map<std::string, bool (*)()> kFacts = {
-    {"fight", [] { return Scenes::FindComponent<BattleManager>() && Battle().skillManager->isCooling; }},
+    {"fight", [] { return Scenes::FindComponent<BattleManager>() && Battle().skillManager->turn->isCooling; }},
     {"cut-in", [] { return Battle().NowState == BattleManager::SceneState::Cutin; }},
     // The result's banner has played, and a tap on it leads on.
     {"result", [] { return Battle().NowState == BattleManager::SceneState::Transition; }},

@@ -89,7 +89,7 @@ UnitRef PickAdditionalAttacker(const UnitList& units) {
 
 void BattleCycle::GotoNextAttack(bool isReload) {
   if (ground.NowState != BattleGround::SceneState::Battle || !ground.EnemyUnitManager->CanContinueBattle()) return;
-  ground.skillManager->isCooling = true;
+  ground.skillManager->turn->isCooling = true;
   if (!isReload) skipAllySkill = skipEnemySkill = skipConditionalSkill = false;
 
   ground.conditionalSkillUnitList = UnitsWhere(ground.EnemyUnitManager->GetUnitList(true), [](const UnitRef& unit) {

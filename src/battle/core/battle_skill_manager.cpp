@@ -7,6 +7,7 @@
 #include "battle/skill/music_switch_skill_controller.h"
 #include "battle/skill/player_skill_group_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_manager.h"
 #include "core/save/pref_store_key.h"
@@ -135,7 +136,7 @@ void BattleSkillManager::BeginAttack(const UnitRef& user, const Ref<SpecialAttac
   skillUser = user;
   skillUseTeam = user->IsPlayer() ? SkillUseTeam::Player : SkillUseTeam::Enemy;
   currentSpecialAttack = attack;
-  isSkillAnimationNow = true;
+  turn->isSkillAnimationNow = true;
   latestDeadUnitList = MakeShared<UnitList>();
   // The fallen are among the candidates, for revivals and summons.
   const UnitList allies = allySide->GetSlotUnits();
@@ -144,7 +145,7 @@ void BattleSkillManager::BeginAttack(const UnitRef& user, const Ref<SpecialAttac
 }
 
 void BattleSkillManager::MusicSwitchStart() {
-  isAllySkillUsedNow = isSkillAnimationNow = true;
+  isAllySkillUsedNow = turn->isSkillAnimationNow = true;
   useSkillPanel = CurrentSkillPanel();
   skillUser = useSkillPanel->trgUnitCtr;
   battleManager->NowState = SceneState::Cutin;
@@ -152,7 +153,7 @@ void BattleSkillManager::MusicSwitchStart() {
 }
 
 void BattleSkillManager::musicSwitchEnd() {
-  isAllySkillUsedNow = isSkillAnimationNow = false;
+  isAllySkillUsedNow = turn->isSkillAnimationNow = false;
   battleManager->NowState = SceneState::Battle;
   playerSkillGroupController->ResetSelectedMusicSkillTarget();
   FinishReservation(true);
@@ -225,7 +226,7 @@ void BattleSkillManager::skillTriggering() {
 }
 
 void BattleSkillManager::goBackNormalWork() {
-  isAllySkillUsedNow = isSkillAnimationNow = false;
+  isAllySkillUsedNow = turn->isSkillAnimationNow = false;
   if (skillUser->IsPlayer()) {
     battleManager->LatestPlayerSkillEffects = currentSpecialAttack->SkillEffectList;
     if (!isAnotherSkill) FinishReservation(skillUser->condition.CanUseSkill && skillUser->isAlive);
@@ -246,14 +247,14 @@ void BattleSkillManager::updateUnitIdleMotion() {
 
 void BattleSkillManager::ForceStopCutinSkill() {
   OnStopping();
-  skillUser->conditionEffects.ConditionEffectDispControl(true);
+  EffectSignals::OnStateEffectsShown.Dispatch(*skillUser, true);
   if (currentSpecialAttack) goBackNormalWork();
   OnStopped();
 }
 
 void BattleSkillManager::ExAttackStart(const UnitRef& skillUnit, const Ref<SpecialAttack>& specialAttack,
                                        Callback<> middleAction, Callback<> afterAction) {
-  isAnotherSkill = isAllySkillUsedNow = isSkillAnimationNow = true;
+  isAnotherSkill = isAllySkillUsedNow = turn->isSkillAnimationNow = true;
   latestDeadUnitList = MakeShared<UnitList>();
   skillUser = skillUnit;
   currentSpecialAttack = specialAttack;

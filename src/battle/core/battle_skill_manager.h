@@ -2,7 +2,7 @@
 // applies its effects when told and hands the turn back to the battle once the attack has ended.
 //
 // It shows nothing itself: the looks hear its events and direct the attack's presentation
-// (presentation/special_attack_director.h), calling skillTriggering as the attack lands and goBackNormalWork at its
+// (hud/special_attack_director.h), calling skillTriggering as the attack lands and goBackNormalWork at its
 // end. The bodies are in battle_skill_manager.cpp (the queue, start and end) and _save.cpp (conversion and the
 // battle save).
 #pragma once
@@ -11,6 +11,7 @@
 #include "base/record.h"
 #include "battle/data/skill_effect_data.h"
 #include "battle/data/unit_list.h"
+#include "battle/skill/skill_turn_state.h"
 #include "battle/skill/special_attack.h"
 #include "engine/scene/component.h"
 
@@ -116,9 +117,8 @@ class BattleSkillManager : public Component {
   std::string MessageAtDisavleSkillPanel;
   bool isAllySkillUsedNow = false;
   bool isSkillReserve = false;
-  bool isSkillAnimationNow = false;
   bool IsNowConditionalSkill = false;
-  bool isCooling = false;  // cool-downs run from the battle's first decision on
+  const Shared<SkillTurnState> turn = MakeShared<SkillTurnState>();  // what the slots read
   UnitRef skillUser;
   SkillUseTeam skillUseTeam{};
   Ref<SpecialAttack> currentSpecialAttack;

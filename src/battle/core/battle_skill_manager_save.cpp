@@ -1,5 +1,6 @@
 // The skills' changes outside the flow of attacks: their conversion, and the save of an interrupted battle.
 #include "base/seq.h"
+#include "battle/core/battle_manager.h"
 #include "battle/core/battle_skill_manager.h"
 #include "battle/data/battle_save_data.h"
 #include "battle/skill/music_switch_manager.h"

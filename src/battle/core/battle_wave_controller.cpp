@@ -11,6 +11,7 @@
 #include "battle/skill/player_skill_group_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
 #include "battle/state/state_families.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/unit_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/routine/wait_marks.h"
@@ -116,14 +117,14 @@ void BattleWaveController::battleRestart(Callback<> restartAction, bool isGround
 
 Routine BattleWaveController::appearUnits(UnitList units, Callback<> afterAction) {
   for (const UnitRef& unit : units) {
-    unit->conditionEffects.ConditionEffectDispControl(false);
+    EffectSignals::OnStateEffectsShown.Dispatch(*unit, false);
     unit->Object()->SetLocalPosition({});
   }
   {
     const WaitMarks::OnPurpose entrance("the units' appear actions");
     co_await AppearTogether(units, false);
   }
-  for (const UnitRef& unit : units) unit->conditionEffects.ConditionEffectDispControl(true);
+  for (const UnitRef& unit : units) EffectSignals::OnStateEffectsShown.Dispatch(*unit, true);
   afterAction();
 }
 

@@ -8,18 +8,17 @@
 namespace Lumo {
 
 PassiveSkill::PassiveSkill(const UnitRef& userUnit, const PassiveSkillData& passiveSkillData,
-                           const BattleManager* battleManager, StateSource source)
-    : skillName(passiveSkillData.name),
-      skillEffectDriver(userUnit, passiveSkillData.skillEffects, source, battleManager) {
+                           const BattleKind* battleKind, StateSource source)
+    : skillName(passiveSkillData.name), skillEffectDriver(userUnit, passiveSkillData.skillEffects, source, battleKind) {
   skillEffectDriver.Filter<StateSkillEffect, ConvertSkillEffect>();
 }
 
 SharedList<PassiveSkill> PassiveSkill::CreateArray(const UnitRef& userUnit,
                                                    const SharedList<PassiveSkillData>& passiveSkillArray,
-                                                   const BattleManager* battleManager) {
+                                                   const BattleKind* battleKind) {
   SharedList<PassiveSkill> skills;
   for (const auto& data : passiveSkillArray) {
-    skills.push_back(MakeShared<PassiveSkill>(userUnit, *data, battleManager, StateSource::PassiveSkill));
+    skills.push_back(MakeShared<PassiveSkill>(userUnit, *data, battleKind, StateSource::PassiveSkill));
   }
   return skills;
 }
@@ -29,21 +28,21 @@ void PassiveSkill::SkillEffectTriggering(bool onlyPermanent) {
 }
 
 SharedList<SupportCard> SupportCard::CreateArray(const UnitRef& userUnit, const SharedList<SupportCardData>& cards,
-                                                 const BattleManager* battleManager) {
+                                                 const BattleKind* battleKind) {
   SharedList<SupportCard> attached;
   for (const auto& card : cards) {
-    auto skill = MakeShared<PassiveSkill>(userUnit, *card->passiveSkill, battleManager, StateSource::SupportCard);
+    auto skill = MakeShared<PassiveSkill>(userUnit, *card->passiveSkill, battleKind, StateSource::SupportCard);
     attached.push_back(MakeShared<SupportCard>(SupportCard{card->name, skill}));
   }
   return attached;
 }
 
-void ArmPassiveSkills(GeneralUnitController& unit, const BattleManager* battleManager, bool isLimited) {
+void ArmPassiveSkills(GeneralUnitController& unit, const BattleKind* battleKind, bool isLimited) {
   const UnitData& record = *unit.unitData;
-  if (!isLimited) unit.passiveSkills = PassiveSkill::CreateArray(&unit, record.passiveSkills, battleManager);
+  if (!isLimited) unit.passiveSkills = PassiveSkill::CreateArray(&unit, record.passiveSkills, battleKind);
   if (const AllyUnitData* ally = unit.AsAllyData()) {
-    if (!isLimited) unit.supportCards = SupportCard::CreateArray(&unit, ally->supportCards, battleManager);
-    seq::Append(unit.passiveSkills, PassiveSkill::CreateArray(&unit, ally->rareBreakPassiveSkills, battleManager));
+    if (!isLimited) unit.supportCards = SupportCard::CreateArray(&unit, ally->supportCards, battleKind);
+    seq::Append(unit.passiveSkills, PassiveSkill::CreateArray(&unit, ally->rareBreakPassiveSkills, battleKind));
   }
 }
 

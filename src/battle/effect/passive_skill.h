@@ -11,11 +11,11 @@ namespace Lumo {
 
 class PassiveSkill {
  public:
-  PassiveSkill(const UnitRef& userUnit, const PassiveSkillData& passiveSkillData, const BattleManager* battleManager,
+  PassiveSkill(const UnitRef& userUnit, const PassiveSkillData& passiveSkillData, const BattleKind* battleKind,
                StateSource source);
   static SharedList<PassiveSkill> CreateArray(const UnitRef& userUnit,
                                               const SharedList<PassiveSkillData>& passiveSkillArray,
-                                              const BattleManager* battleManager);
+                                              const BattleKind* battleKind);
 
   // The owner's own side first.
   void SelectTargets(const UnitList& allyUnits, const UnitList& enemyUnits) {
@@ -34,14 +34,14 @@ class PassiveSkill {
 
 // Gives the unit its passive skills and support cards; a battle that limits passive skills spares only those of rarity
 // breaks.
-void ArmPassiveSkills(GeneralUnitController& unit, const BattleManager* battleManager, bool isLimited);
+void ArmPassiveSkills(GeneralUnitController& unit, const BattleKind* battleKind, bool isLimited);
 // The unit's own passive skills, then those of its support cards.
 SharedList<PassiveSkill> AllPassiveSkills(const GeneralUnitController& unit);
 
 // A support card as it is attached to a unit in battle.
 struct SupportCard {
   static SharedList<SupportCard> CreateArray(const UnitRef& userUnit, const SharedList<SupportCardData>& cards,
-                                             const BattleManager* battleManager);
+                                             const BattleKind* battleKind);
 
   std::string name;
   Shared<PassiveSkill> passiveSkill;

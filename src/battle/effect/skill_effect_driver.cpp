@@ -1,7 +1,7 @@
 #include "battle/effect/skill_effect_driver.h"
 
-#include "battle/core/battle_manager.h"
 #include "battle/data/game_speed_container.h"
+#include "battle/effect/battle_kind.h"
 #include "battle/effect/damage_effects.h"
 #include "battle/effect/skill_effect_factory.h"
 #include "battle/effect/state_skill_effect.h"
@@ -57,10 +57,10 @@ struct Outcome {
 }  // namespace
 
 SkillEffectDriver::SkillEffectDriver(UnitRef user, const SharedList<SkillEffectData>& skillEffects, StateSource source,
-                                     const BattleManager* battleManager)
+                                     const BattleKind* battleKind)
     : userUnit(std::move(user)) {
   for (const auto& record : skillEffects) {
-    if (battleManager && !battleManager->IsMeantForThisBattle(*record)) continue;
+    if (battleKind && !battleKind->IsMeantForThisBattle(*record)) continue;
     if (auto effect = SkillEffectFactory::Create(record, userUnit, source)) skillEffectList.push_back(effect);
   }
 }

@@ -7,7 +7,7 @@
 
 namespace Lumo {
 
-class BattleManager;
+class BattleKind;
 
 // What a special attack did to units' lives; no unit is listed twice.
 struct SpecialAttackResultData {
@@ -18,9 +18,9 @@ struct SpecialAttackResultData {
 
 class SkillEffectDriver {
  public:
-  // Records with an unknown key are dropped, and so, given a battle, are those meant for another battle or boss.
+  // Records with an unknown key are dropped, and so, given the battle's kind, are those meant for another kind or boss.
   SkillEffectDriver(UnitRef userUnit, const SharedList<SkillEffectData>& skillEffects, StateSource source,
-                    const BattleManager* battleManager);
+                    const BattleKind* battleKind);
 
   template <class... Kept>
   void Filter() {

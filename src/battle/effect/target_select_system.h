@@ -8,8 +8,6 @@
 
 namespace Lumo {
 
-class BattleManager;
-
 class TargetSelectSystem : public SingletonSceneAgent<TargetSelectSystem> {
  public:
   static constexpr float SELECT_PROBABILITY_STRONG = 85;
@@ -20,7 +18,6 @@ class TargetSelectSystem : public SingletonSceneAgent<TargetSelectSystem> {
   void SelectAttackTarget(const UnitRef& attackUnit, const UnitList& candidateUnits, int targetNum);
   UnitList PickupUnitByTargetPriorityType(TargetPriorityType targetPriorityType, const UnitList& targetUnitList) const;
 
-  Ref<BattleManager> battleManager;
   UnitRef AttackNowUnit;
   UnitList AttackTargetUnits;
 

@@ -125,6 +125,7 @@ void WireAllyPanels(SceneObject& hud, BattleSkillManager& skills) {
     group.skillSlotList.push_back(slot);
   }
   group.OnReserveCancelled.Add(Method(&skills, &BattleSkillManager::CancelReservation));
+  panels->SkillManager = &skills;
   panels->skillPanelPopup = Part<SkillPanelPopupController>(hud);
   panels->Hear(&group);
 }
@@ -155,10 +156,12 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   skills.allySide = battle.AllyUnitManager;
   skills.enemySide = battle.EnemyUnitManager;
   skills.playerSkillGroupController = Part<PlayerSkillGroupController>(hud);
-  skills.playerSkillGroupController->SkillManager = &skills;
+  skills.playerSkillGroupController->turn = skills.turn;
   skills.playerSkillGroupController->allySide = battle.AllyUnitManager;
   skills.skillEnemyGroupController = Part<SkillEnemyGroupController>(hud);
-  skills.skillEnemyGroupController->SkillManager = &skills;
+  skills.skillEnemyGroupController->turn = skills.turn;
+  skills.skillEnemyGroupController->enemySide = battle.EnemyUnitManager;
+  skills.skillEnemyGroupController->battleKind = Ref<BattleManager>(&battle);
   WireEnemyPanels(hud, *skills.skillEnemyGroupController);
   SpecialAttackDirector& director = *SpecialAttackDirector::Of(skills);
   director.skillAnimationController = Part<SkillAnimationController>(hud);

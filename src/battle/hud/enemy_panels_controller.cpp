@@ -1,7 +1,6 @@
 #include "battle/hud/enemy_panels_controller.h"
 
 #include "base/seq.h"
-#include "battle/core/battle_skill_manager.h"
 #include "battle/core/battle_units.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
@@ -24,8 +23,7 @@ void EnemyPanelsController::ShowPlates(const UnitList& units) {
 }
 
 void EnemyPanelsController::GivePanel(UnitManager& side, const UnitRef& unit, int place) {
-  if (&side == group->SkillManager->enemySide.Get() && place < seq::Size(panels))
-    side.SetStatusPanel(unit, panels[place]);
+  if (&side == group->enemySide.Get() && place < seq::Size(panels)) side.SetStatusPanel(unit, panels[place]);
 }
 
 }  // namespace Lumo

@@ -63,7 +63,7 @@ void SkillPanelContainerController::ShowRecast() {
 void SkillPanelContainerController::SkillPanelTap(const Ref<PlayerSkillController>& skill) {
   if (!skill || !group->TakeTap(*skill)) return;
   MdwSoundMng::Instance()->PlaySe("battle_common", "battle_tap");
-  group->SkillManager->SkillReserve(skill);
+  SkillManager->SkillReserve(skill);
   group->TapReserved(*skill);
 }
 

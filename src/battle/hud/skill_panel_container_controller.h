@@ -9,6 +9,7 @@
 
 namespace Lumo {
 
+class BattleSkillManager;
 class SkillPanelController;
 class SkillPanelPopupController;
 class StatusPanelController;
@@ -24,6 +25,7 @@ class SkillPanelContainerController : public Component {
   void SkillPanelPopupOpen(const SkillPanelController& panel, const std::string& message);
   void SkillPanelPopupClose();
 
+  Ref<BattleSkillManager> SkillManager;
   Ref<SkillPanelPopupController> skillPanelPopup;
   std::vector<Ref<StatusPanelController>> statusPanels;  // by place
 

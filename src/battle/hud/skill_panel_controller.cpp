@@ -192,7 +192,7 @@ Ref<SkillPanelContainerController> SkillPanelController::Container() const {
 
 bool SkillPanelController::IsReservingTime() const {
   using enum BattleManager::SceneState;
-  const BattleSkillManager& skills = *skill->skillGroupController->SkillManager;
+  const BattleSkillManager& skills = *Container()->SkillManager;
   const auto state = skills.battleManager->NowState;
   return !skills.isAllySkillUsedNow && (state == Move || state == Battle);
 }
@@ -211,7 +211,7 @@ void SkillPanelController::skillPopupOpen() {
 void SkillPanelController::BtTap() {
   const auto panels = Container();
   if (!panels) return;
-  const BattleSkillManager& skills = *skill->skillGroupController->SkillManager;
+  const BattleSkillManager& skills = *panels->SkillManager;
   if (skills.IsDisableSkillPanel) return panels->SkillPanelPopupOpen(*this, skills.MessageAtDisavleSkillPanel);
   const UnitRef& unit = skill->trgUnitCtr;
   if (!unit || tapTime >= SKILL_EXPLANATION_TIME) return;

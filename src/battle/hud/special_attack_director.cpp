@@ -11,6 +11,7 @@
 #include "battle/presentation/battle_effect_manager.h"
 #include "battle/presentation/skill_animation_controller.h"
 #include "battle/presentation/skill_template_parts.h"
+#include "battle/presentation/unit_condition_effect_controller.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_loader.h"
 #include "battle/unit/unit_manager.h"
@@ -85,7 +86,7 @@ void SpecialAttackDirector::Stopping() {
 void SpecialAttackDirector::Stopped() { SkillNameWindow->Close(); }
 
 void SpecialAttackDirector::cutinSkillStart(const UnitList& targetUnitList) {
-  skills->skillUser->conditionEffects.ConditionEffectDispControl(false);
+  UnitConditionEffectController::ConditionEffectDispControl(*skills->skillUser, false);
   SkillNameWindow->Open(*skills->currentSpecialAttack);
   const Callback<> speak = Guard([this, targetUnitList] {
     if (skills->battleManager->NowState == SceneState::Cutin) StartRoutine(playCutinSkillVoice(targetUnitList));
@@ -144,7 +145,7 @@ void SpecialAttackDirector::CutinSkillEnd() {
       .AppendInterval(0.5f)
       .AppendCallback(Guard([this] {
         skills->CutinEnded();
-        skills->skillUser->conditionEffects.ConditionEffectDispControl(true);
+        UnitConditionEffectController::ConditionEffectDispControl(*skills->skillUser, true);
         SkillNameWindow->Close();  // first: the next attack may open it again at once
         skills->goBackNormalWork();
       }));
@@ -187,7 +188,7 @@ void SpecialAttackDirector::undamagingSkillStart(const UnitList& targetUnits, bo
             skills->skillUser->Enchant(seq::Select(skills->currentSpecialAttack->SkillEffectList,
                                                    [](const auto& effect) { return effect->effectType; }),
                                        targetUnits);
-            skills->skillUser->conditionEffects.ConditionEffectDispControl(false);
+            UnitConditionEffectController::ConditionEffectDispControl(*skills->skillUser, false);
             effectEnchant(*skills->skillUser);
           }))
           .AppendInterval(0.5f)
@@ -199,7 +200,7 @@ void SpecialAttackDirector::undamagingSkillStart(const UnitList& targetUnits, bo
   if (zooms) sequence.AppendInterval(0.5f).AppendCallback(&ReturnCamera);
   sequence.AppendInterval(0.5f).AppendCallback(Guard([this] {
     CloseStage();
-    skills->skillUser->conditionEffects.ConditionEffectDispControl(true);
+    UnitConditionEffectController::ConditionEffectDispControl(*skills->skillUser, true);
     skills->goBackNormalWork();
   }));
 }
@@ -262,7 +263,7 @@ Routine SpecialAttackDirector::multiTargetSkillSequence(bool isLargeEnemy) {
   const int baseSortingOrder = skills->skillUser->SpinecharaSortingOrder();
   co_await WindUp();
   const Vec3 moveBackPos = skills->skillUser->Position();
-  skills->skillUser->conditionEffects.ConditionEffectDispControl(false);
+  UnitConditionEffectController::ConditionEffectDispControl(*skills->skillUser, false);
   if (!isLargeEnemy) co_await StepForward(kStepSeconds);
   skills->skillUser->Idle();
   co_await Seconds(0.5f);
@@ -291,7 +292,7 @@ Routine SpecialAttackDirector::StepForward(float seconds) {
 
 void SpecialAttackDirector::multiTargetSkillDamageEnd(Vec3 moveBackPos, int baseSortingOrder) {
   skills->skillUser->SetSortingOrder(baseSortingOrder);
-  skills->skillUser->conditionEffects.ConditionEffectDispControl(true);
+  UnitConditionEffectController::ConditionEffectDispControl(*skills->skillUser, true);
   if (skills->skillUser->Position() == moveBackPos) {
     skills->skillUser->Idle();
   } else {
@@ -372,11 +373,11 @@ Routine SpecialAttackDirector::exAttackSequence(UnitList allyUnits, UnitList ene
       [user, action = skills->cutinSkillMiddleAction, order = user->SpinecharaSortingOrder(), home = user->Position()] {
         action();
         user->SetSortingOrder(order);
-        user->conditionEffects.ConditionEffectDispControl(true);
+        UnitConditionEffectController::ConditionEffectDispControl(*user, true);
         user->MoveBack(home, 0.1f);
         user->SkeletonGhostCtr(false);
       });
-  user->conditionEffects.ConditionEffectDispControl(false);
+  UnitConditionEffectController::ConditionEffectDispControl(*user, false);
   user->SkeletonGhostCtr(true);
   co_await StepForward(0.8f);
   user->Idle();

@@ -181,7 +181,7 @@ void AdventSkillEnemyGroupController::OnCreate() {
   NormalWaveSkillSlotList = skillSlotList;
   normalWavePlates = plates->panels;
   bossWavePlates = BossWaveSkillSlotListRoot->GetComponentsInChildren<StatusPanelController>(true);
-  if (const auto battle = dynamic_cast<AdventBattleManager*>(&*SkillManager->battleManager))
+  if (const auto* battle = dynamic_cast<const AdventBattleManager*>(&*battleKind))
     bossWavePlates.push_back(battle->BossStatusPanel());
   for (size_t i = 0; i < bossWavePlates.size(); ++i) BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>());
 }

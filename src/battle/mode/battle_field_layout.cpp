@@ -23,7 +23,7 @@ ui::Node BattleField(BattleManager& battle, ui::Node allySide, ui::Node enemySid
                      speed.OnSlowActionChanged.AddListener(Method(&battle, &BattleManager::SlowActionReflect));
                    }),
                    View<AttackUnitTurnManager>().Set<AttackUnitTurnManager>(link),
-                   targetSelectSystem.Set<TargetSelectSystem>(link),
+                   std::move(targetSelectSystem),
                    View<BattleDamageCalculator>().As(battle.damageCalculator),
                    View<BattleDisplayFilterManager>(),
                    View<SingletonLoader>(),

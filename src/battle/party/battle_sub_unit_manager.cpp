@@ -10,11 +10,9 @@
 #include "battle/unit/unit_bundles.h"
 #include "battle/unit/unit_loader.h"
 #include "battle/unit/unit_manager.h"
-#include "battle/voice/unit_voice_player.h"
 #include "core/constants/common_const.h"
 #include "engine/animation/tween.h"
 #include "resource/resource_util.h"
-#include "resource/sound/mdw_sound_mng.h"
 
 namespace Lumo {
 namespace {
@@ -160,11 +158,7 @@ Routine BattleSubUnitManager::Withdraw(UnitRef fallen) {
 }
 
 void BattleSubUnitManager::ReleaseResources(const UnitRef& fallen) {
-  if (const std::string sheet = fallen->voicePlayer->CueSheetName(); !sheet.empty()) {
-    const auto lastWords = fallen->voicePlayer->latestPlayedVoice;
-    CallAfter(lastWords ? lastWords->delaySeconds + lastWords->waitSeconds : 0,
-              Guard([this, sheet] { RemoveCueSheetIfUnused(sheet); }));
-  }
+  OnWithdrawn.Dispatch(*this, *fallen);
   UnitBundles used = UnitBundles::Of(AsUnitData(enemyUnits));
   for (const UnitRef& ally : battleManager->AllyUnitManager->GetUnitList(false)) {
     if (ally != fallen) used.Add({ally->unitData});
@@ -173,11 +167,6 @@ void BattleSubUnitManager::ReleaseResources(const UnitRef& fallen) {
   Unload(own.units, used.units, Kind::Unit);
   Unload(own.materials, used.materials, Kind::Material);
   Unload(own.skills, used.skills, Kind::Skill);
-}
-
-void BattleSubUnitManager::RemoveCueSheetIfUnused(const std::string& sheet) {
-  const auto speaksFromIt = [&](const UnitRef& unit) { return unit->voicePlayer->CueSheetName() == sheet; };
-  if (!seq::Any(battleManager->AllUnits(false), speaksFromIt)) MdwSoundMng::Instance()->RemoveQueSheet(sheet);
 }
 
 void BattleSubUnitManager::Enter(const UnitRef& unit, int index, bool isGround) {

@@ -1,16 +1,19 @@
 // The reserve units of hexa quests and raids. When a unit falls, it withdraws and the next reserve in deck order takes
-// its slot, its panels and its place in the turn order.
+// its slot, its panels and its place in the turn order. A fallen unit that withdraws is announced, for its voice to let
+// go of its files (voice/unit_voice_player.cpp).
 #pragma once
 
 #include <vector>
 
 #include "battle/data/unit_data.h"
 #include "battle/data/unit_list.h"
+#include "core/signal.h"
 #include "engine/ui/node.h"
 
 namespace Lumo {
 
 class BattleManager;
+class GeneralUnitController;
 
 // The reserves' icons, with the ones that have entered darkened.
 class SubUnitPanelController : public Component {
@@ -38,6 +41,9 @@ class BattleSubUnitManager : public Component {
   // Replaces the fallen in slot order while reserves last; isDuringChange holds meanwhile.
   void Change(const UnitList& deadUnitList);
 
+  // A fallen unit withdraws for good, its figure about to go: what it used is let go of, from this reserve.
+  static inline Signal<BattleSubUnitManager&, GeneralUnitController&> OnWithdrawn;
+
   Ref<BattleManager> battleManager;
   Ref<SubUnitPanelController> SubUnitPanel;
   bool isReady = false;
@@ -50,7 +56,6 @@ class BattleSubUnitManager : public Component {
   Routine Replace(UnitRef fallen);
   Routine Withdraw(UnitRef fallen);
   void ReleaseResources(const UnitRef& fallen);
-  void RemoveCueSheetIfUnused(const std::string& sheet);
   void Enter(const UnitRef& unit, int index, bool isGround);
   void AffectEnteredUnits();
 

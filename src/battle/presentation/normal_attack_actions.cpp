@@ -6,6 +6,7 @@
 #include "battle/presentation/battle_camera_controller.h"
 #include "battle/presentation/battle_effect_manager.h"
 #include "battle/presentation/effect_components.h"
+#include "battle/presentation/unit_condition_effect_controller.h"
 #include "battle/voice/unit_voice_player.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
@@ -56,7 +57,7 @@ void StartFromPlace(const NormalAttackAction& action) {
     const float depth = cameraZoomPosCalc(attacker.Position(), critical ? -550 : -650, middle, critical ? -1000 : -650);
     BattleCameraController::Instance()->CameraZoomTarget({middle, 0, 0}, depth, Zoom::None);
   }
-  attacker.conditionEffects.ConditionEffectDispControl(false);
+  UnitConditionEffectController::ConditionEffectDispControl(attacker, false);
   PlayAttackVoice(action);
 }
 
@@ -64,7 +65,7 @@ Routine attackEndCheck(Ref<NormalAttackAction> action, float waitTime) {
   co_await Seconds(BattleSeconds(waitTime));
   // Normally that is "Waiting" again, but a skill can leave its own user stunned or dead.
   co_await While([action] { return action->Attacker().CurrentMotion().starts_with("Attack"); });
-  action->Attacker().conditionEffects.ConditionEffectDispControl(true);
+  UnitConditionEffectController::ConditionEffectDispControl(action->Attacker(), true);
   MoveCameraBack();
   action->EndAction();
 }
@@ -84,7 +85,7 @@ void DirectNormalAttackAction::moveForward() {
   GeneralUnitController& unit = Attacker();
   PlayAttackVoice(*this);
   unit.PlayLooped("MoveAdvance");
-  unit.conditionEffects.ConditionEffectDispControl(false);
+  UnitConditionEffectController::ConditionEffectDispControl(unit, false);
   beforeSortingOrder = unit.SpinecharaSortingOrder();
   unit.SetSortingOrder(Target().SpinecharaSortingOrder() + 2);
   if (IsTargetLarge()) unit.ShadowDispCtr(false);
@@ -114,7 +115,7 @@ void DirectNormalAttackAction::moveBack() {
   GeneralUnitController& unit = Attacker();
   unit.PlayLooped("MoveRecession");
   unit.SetSortingOrder(beforeSortingOrder);
-  unit.conditionEffects.ConditionEffectDispControl(true);
+  UnitConditionEffectController::ConditionEffectDispControl(unit, true);
   Tweens::Move(unit.Object(), basePosition, BattleSeconds(kRunSeconds))
       .OnComplete(Method(this, &DirectNormalAttackAction::Arrive));
   MoveCameraBack();

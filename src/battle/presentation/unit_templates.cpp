@@ -6,6 +6,7 @@
 #include "battle/presentation/effect_library.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/normal_attack_actions.h"
+#include "battle/presentation/unit_condition_effect_controller.h"
 #include "battle/unit/ally_unit_controller.h"
 #include "battle/unit/enemy_unit_controller.h"
 #include "battle/unit/unit_attachments.h"
@@ -143,7 +144,8 @@ ui::Node UnitTemplate(const TemplateArgs& args, float facing, const std::string&
         unit.voicePlayer = MakeShared<UnitVoicePlayer>();  // silent until the battle gives it its voice set
         unit.motionEffectSpecifications = {{EffectLibrary::Casting(element), object.Find("Targets/Foot")}};
         unit.hitEffectSpecifications = {{EffectLibrary::Muzzleflash(element), "Body"}};
-      });
+      })
+      .template With<UnitConditionEffectController>();
 }
 
 Shared<Sprite> BundledSprite(const TemplateArgs& args, const std::string& name) {

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/seq.h"
-#include "battle/core/battle_skill_manager.h"
 #include "battle/skill/special_attack.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_manager.h"
@@ -11,7 +10,7 @@ namespace Lumo {
 
 // An enemy that waits to be summoned gets its skills now too.
 void SkillEnemyGroupController::SetSlots() {
-  const UnitList enemies = SkillManager->enemySide->GetSlotUnits();
+  const UnitList enemies = enemySide->GetSlotUnits();
   SpecialAttacks attacks;
   for (const auto& slot : skillSlotList) slot->SlotList.clear();
   for (size_t i = 0; i < enemies.size(); ++i) seq::Append(attacks, SlotListSearch(enemies[i], skillSlotList.at(i)));
@@ -38,8 +37,7 @@ SkillEnemyGroupController::SpecialAttacks SkillEnemyGroupController::SlotListSea
   setSkillData(*slot, unit);
   for (const auto& controller : slot->SlotList) {
     controller->ContainerInit();
-    controller->GetSpecialAttack()->SetSkillData(*controller->skillData, unit, SkillManager->battleManager.Get(),
-                                                 controller);
+    controller->GetSpecialAttack()->SetSkillData(*controller->skillData, unit, battleKind.Get(), controller);
   }
   unit->SetSkillSlot(slot);
   return attacks;

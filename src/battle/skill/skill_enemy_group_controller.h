@@ -6,6 +6,9 @@
 
 namespace Lumo {
 
+class BattleKind;
+class UnitManager;
+
 class SkillEnemyGroupController : public SkillGroupController {
  public:
   using SpecialAttacks = std::vector<Ref<SpecialAttack>>;
@@ -16,6 +19,10 @@ class SkillEnemyGroupController : public SkillGroupController {
   Event<const SpecialAttacks&> OnSetSlots;
   // The slots are filled for these units, one a place; those after stay empty.
   Event<const UnitList&> OnSlotsFilled;
+
+  // Bound by BattleHud: the side whose units it serves, and the battle, whose kind their skills are loaded for.
+  Ref<UnitManager> enemySide;
+  Ref<const BattleKind> battleKind;
 
  protected:
   void startRecast() override;

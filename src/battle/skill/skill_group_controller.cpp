@@ -1,7 +1,6 @@
 #include "battle/skill/skill_group_controller.h"
 
 #include "base/seq.h"
-#include "battle/core/battle_skill_manager.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/skill/music_switch_skill_controller.h"
@@ -17,7 +16,7 @@ constexpr float kChargeRateDuringSkill = 0.1f;
 
 float SkillGroupController::ChargeSeconds() const {
   return Time::Delta() *
-         (SkillManager->isSkillAnimationNow ? kChargeRateDuringSkill : GameSpeedContainer::Instance()->speedRatio);
+         (turn->isSkillAnimationNow ? kChargeRateDuringSkill : GameSpeedContainer::Instance()->speedRatio);
 }
 
 // An enemy's controllers go with the unit.

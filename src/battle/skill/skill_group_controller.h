@@ -2,10 +2,9 @@
 #pragma once
 
 #include "battle/skill/skill_slot.h"
+#include "battle/skill/skill_turn_state.h"
 
 namespace Lumo {
-
-class BattleSkillManager;
 
 class SkillGroupController : public Component {
  public:
@@ -22,7 +21,7 @@ class SkillGroupController : public Component {
   // What this frame counts for cool-downs and the recast.
   float ChargeSeconds() const;
 
-  Ref<BattleSkillManager> SkillManager;
+  Shared<const SkillTurnState> turn;    // the battle's, bound by BattleHud
   SharedList<SkillSlot> skillSlotList;  // by unit position
   float RecastTime = 0;
   float RecastPassTime = 0;

@@ -1,6 +1,5 @@
 #include "battle/skill/skill_use_controller.h"
 
-#include "battle/core/battle_skill_manager.h"
 #include "battle/data/battle_save_data.h"
 #include "battle/data/skill_data.h"
 #include "battle/effect/skill_effect_signals.h"
@@ -41,7 +40,7 @@ void CutCoolTimes(GeneralUnitController& unit, float seconds) {
 }  // namespace
 
 void SkillUseController::countCoolTime() {
-  if (!isCooling || !skillGroupController->SkillManager->isCooling) return;
+  if (!isCooling || !skillGroupController->turn->isCooling) return;
   coolPassTime += skillGroupController->ChargeSeconds();
   if (coolPassTime >= coolTime) endCoolTime();
 }

@@ -30,8 +30,8 @@ bool GivesState(const SharedList<SkillEffect>& effects) {
 
 }  // namespace
 
-void SpecialAttack::SetSkillData(const SkillData& skillData, const UnitRef& userUnit,
-                                 const BattleManager* battleManager, const Ref<SkillUseController>& skillUseCtr) {
+void SpecialAttack::SetSkillData(const SkillData& skillData, const UnitRef& userUnit, const BattleKind* battleKind,
+                                 const Ref<SkillUseController>& skillUseCtr) {
   skillName = skillData.name;
   skillLevel = skillData.skillLevel;
   skillMstId = skillData.skillId;
@@ -39,7 +39,7 @@ void SpecialAttack::SetSkillData(const SkillData& skillData, const UnitRef& user
   hitEffect = skillData.hitEffect;
   skillUseController = skillUseCtr;
   skillEffectDriver =
-      MakeShared<SkillEffectDriver>(userUnit, skillData.skillEffects, StateSource::SpecialAttack, battleManager);
+      MakeShared<SkillEffectDriver>(userUnit, skillData.skillEffects, StateSource::SpecialAttack, battleKind);
   SkillEffectList = skillEffectDriver->skillEffectList;
   isGrandSkill = skillData.isGrandSkill;
   cutinPrefabName = skillData.cutinPrefabName;

@@ -17,7 +17,7 @@ class SpecialAttack : public Component {
   enum class SkillEffectType { None, DamageType, RecoveryType, BuffType, DebuffType };
   enum class SkillDamageType { None, Physical, Peculiar };
 
-  void SetSkillData(const SkillData& skillData, const UnitRef& userUnit, const BattleManager* battleManager,
+  void SetSkillData(const SkillData& skillData, const UnitRef& userUnit, const BattleKind* battleKind,
                     const Ref<SkillUseController>& skillUseCtr);
   // The allies are the user's own side.
   UnitList SelectTargets(const UnitList& allyUnits, const UnitList& enemyUnits);

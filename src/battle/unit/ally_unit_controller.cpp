@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "battle/data/game_speed_container.h"
+#include "battle/unit/effect_signals.h"
 #include "battle/unit/unit_attachments.h"
 #include "battle/unit/unit_lines.h"
 #include "engine/animation/tween.h"
@@ -72,7 +73,7 @@ void AllyUnitController::ShowSuperEvolutionEffect(bool doShow) {
 
 void AllyUnitController::VictoryMotion() {
   SetTint(Color::White());
-  conditionEffects.AllDelete();
+  EffectSignals::OnStateEffectsCleared.Dispatch(*this);
   if (!HasMotion("Victory")) return;
   PlayOnce("Victory", Guard([this] {
              PlayLooped("Waiting");

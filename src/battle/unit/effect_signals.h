@@ -1,7 +1,8 @@
 // What the rules announce for the field's effects and camera to show, as it happens: a blow's hit, a skill's effect,
-// the name of a state that a unit received, how a unit answered a hit, and what a unit's attack motion calls for as it
-// plays. The battle's effect manager and its camera (presentation/) listen to them, and the HUD's state labels
-// (hud/state_label_keeper.h) to the names of the states received.
+// the name of a state that a unit received, a unit's states for their looping effects, how a unit answered a hit, and
+// what a unit's attack motion calls for as it plays. The battle's effect manager, each unit's states' effects and the
+// camera (presentation/) listen to them, and the HUD's state labels (hud/state_label_keeper.h) to the names of the
+// states received.
 #pragma once
 
 #include <string>
@@ -27,6 +28,12 @@ struct EffectSignals {
   static inline Signal<const std::string&, Vec3> OnSkillEffect;
   // The unit received a state of that effect type, whose name springs up over it.
   static inline Signal<const GeneralUnitController&, const std::string&> OnStateReceived;
+  // The states of a living unit changed: the looping effects of those that have one follow them.
+  static inline Signal<GeneralUnitController&> OnStatesChanged;
+  // Its states' effects hide while it enters, and show again once it has.
+  static inline Signal<GeneralUnitController&, bool> OnStateEffectsShown;
+  // It fell or celebrates its victory: its states' effects go, until its states change again.
+  static inline Signal<GeneralUnitController&> OnStateEffectsCleared;
   // A dissolving unit's dust rises there, in front of it (at that sorting order): its own template's, or else the
   // common dust.
   static inline Signal<const ui::Node&, Vec3, int> OnDust;

@@ -106,7 +106,7 @@ int GeneralUnitController::Spd() const {
 }
 
 void GeneralUnitController::ShowCondition(bool refreshed) {
-  if (refreshed && isAlive) conditionEffects.EffectRenew(condition.stateList);
+  if (refreshed && isAlive) EffectSignals::OnStatesChanged.Dispatch(*this);
   Reflect();
 }
 

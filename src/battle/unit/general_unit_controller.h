@@ -14,7 +14,6 @@
 #include "battle/data/damage_data.h"
 #include "battle/data/unit_data.h"
 #include "battle/state/unit_condition.h"
-#include "battle/unit/unit_condition_effect_controller.h"
 #include "engine/ui/node.h"
 
 namespace Lumo {
@@ -182,8 +181,6 @@ class GeneralUnitController : public Component {
   Vec3 HitPosition() const { return HitEffectTarget->WorldPosition(); }
   // The anchor of that name under "Targets/"; HitEffectTarget for an empty or unknown name.
   Ref<SceneObject> GetHitEffectTarget(const std::string& objectName);
-  Ref<SceneObject> UnitStateEffectCreate(const std::string& effectName, EffectPosition effectPosition);
-  void UnitStateEffectDestroy(const Ref<SceneObject>& targetEffect);
 
   // From the template.
   Ref<SkeletonAnimation> skeletonAnimation;
@@ -234,7 +231,6 @@ class GeneralUnitController : public Component {
   float ctd = 0;
 
   UnitCondition condition{unitData, Method(this, &GeneralUnitController::ShowCondition)};
-  UnitConditionEffectController conditionEffects{*this};  // the looping effects of its states
   bool isAlive = true;
   bool isZombie = false;            // died during its own attack motion
   bool isCancelDeadAction = false;  // about to be revived, so its death is not shown

@@ -138,7 +138,7 @@ void GeneralUnitController::Recovery(int point) {
 void GeneralUnitController::dead(bool asZombie) {
   isZombie = asZombie;
   isAlive = false;
-  conditionEffects.AllDelete();
+  EffectSignals::OnStateEffectsCleared.Dispatch(*this);
   OnDeadUnit(*this);
 }
 

@@ -1,7 +1,6 @@
 // A unit's figure: its motions with their events, its shadow, and the effects that are attached to it.
 #include "base/random.h"
 #include "base/seq.h"
-#include "battle/presentation/battle_effect_manager.h"
 #include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_attachments.h"
@@ -11,12 +10,6 @@
 #include "kits/skeleton/skeleton_ghost.h"
 
 namespace Lumo {
-namespace {
-
-constexpr Vec3 kHalfTurn = {0, 180, 0};
-
-}  // namespace
-
 void GeneralUnitController::init() {
   basePos = skeletonAnimation->Object()->LocalPosition();
   Idle();
@@ -180,28 +173,6 @@ Ref<SceneObject> GeneralUnitController::GetHitEffectTarget(const std::string& ob
   Debug::LogError("ヒットエフェクト位置指定が正しくありません\n" + unitData->prefabName + "のTargets以下に" +
                   objectName + "は存在しません");
   return HitEffectTarget;
-}
-
-Ref<SceneObject> GeneralUnitController::UnitStateEffectCreate(const std::string& effectName,
-                                                              EffectPosition effectPosition) {
-  const Ref<SceneObject> effect = BattleEffectManager::Instance()->UnitConditionEffectAppear(effectName);
-  if (!effect) return nullptr;
-  if (effectPosition == EffectPosition::Head) effect->SetParent(ConditionEffHeadTarget);
-  if (effectPosition == EffectPosition::Face) effect->SetParent(ConditionEffFaceTarget);
-  if (effectPosition == EffectPosition::Body) effect->SetParent(ConditionEffBodyTarget);
-  effect->SetLocalScale(Vec3::One());
-  effect->SetLocalPosition({});
-  effect->name = effectName;
-  if (effectPosition == EffectPosition::Face && !IsPlayer()) {
-    effect->SetLocalRotation(kHalfTurn);
-    if (IsAllyController()) effect->SetLocalScale({-1, 1, 1});  // the mirrored unit has turned it once already
-  }
-  effect->sortingOrder = SpinecharaSortingOrder() + 1;
-  return effect;
-}
-
-void GeneralUnitController::UnitStateEffectDestroy(const Ref<SceneObject>& targetEffect) {
-  if (targetEffect) targetEffect->Destroy();
 }
 
 }  // namespace Lumo

@@ -1,6 +1,8 @@
 #include "battle/voice/unit_voice_player.h"
 
 #include "base/seq.h"
+#include "battle/core/battle_manager.h"
+#include "battle/party/battle_sub_unit_manager.h"
 #include "battle/skill/special_attack.h"
 #include "battle/state/random_tool.h"
 #include "battle/unit/general_unit_controller.h"
@@ -34,6 +36,20 @@ void SayLastWords(GeneralUnitController& unit) { unit.voicePlayer->PlayReservedK
 
 void SayLingering(GeneralUnitController& unit) { unit.voicePlayer->PlayNotDisappearVoice(); }
 
+void RemoveCueSheetIfUnused(const BattleManager& battle, const std::string& sheet) {
+  const auto speaksFromIt = [&](const UnitRef& unit) { return unit->voicePlayer->CueSheetName() == sheet; };
+  if (!seq::Any(battle.AllUnits(false), speaksFromIt)) MdwSoundMng::Instance()->RemoveQueSheet(sheet);
+}
+
+// A withdrawn unit's cue sheet goes once its last words are said, unless a unit on the field speaks from it then.
+void FreeCueSheet(BattleSubUnitManager& reserve, GeneralUnitController& fallen) {
+  const std::string sheet = fallen.voicePlayer->CueSheetName();
+  if (sheet.empty()) return;
+  const auto lastWords = fallen.voicePlayer->latestPlayedVoice;
+  reserve.CallAfter(lastWords ? lastWords->delaySeconds + lastWords->waitSeconds : 0,
+                    reserve.Guard([&reserve, sheet] { RemoveCueSheetIfUnused(*reserve.battleManager, sheet); }));
+}
+
 [[maybe_unused]] const bool kListening = [] {
   UnitLines::OnVoiceSetNamed.AddListener(&LoadVoiceSet);
   UnitLines::OnHurt.AddListener(&SayHurt);
@@ -42,6 +58,7 @@ void SayLingering(GeneralUnitController& unit) { unit.voicePlayer->PlayNotDisapp
   UnitLines::OnCry.AddListener(&Cry);
   UnitLines::OnLastWords.AddListener(&DrawLastWords);
   UnitLines::OnLingering.AddListener(&SayLingering);
+  BattleSubUnitManager::OnWithdrawn.AddListener(&FreeCueSheet);
   return true;
 }();
 

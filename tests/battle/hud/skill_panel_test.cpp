@@ -1,11 +1,11 @@
 // A player's skill counts its own cool-down, with or without the panel that shows it.
 #include <gmock/gmock.h>
 
-#include "battle/core/battle_skill_manager.h"
 #include "battle/data/game_speed_container.h"
 #include "battle/data/skill_data.h"
 #include "battle/hud/skill_panel_controller.h"
 #include "battle/skill/player_skill_group_controller.h"
+#include "battle/skill/skill_turn_state.h"
 #include "engine/ui/ui_text.h"
 #include "tests/support/frames.h"
 
@@ -16,10 +16,8 @@ class SkillPanel : public testing::Test {
  protected:
   void SetUp() override {
     Instantiate(ui::Stack({ui::View<GameSpeedContainer>(), ui::View<BattleUIEntity>()}));
-    const auto skills = Instantiate<BattleSkillManager>(ui::View<BattleSkillManager>());
-    skills->isCooling = true;
     group = Instantiate<PlayerSkillGroupController>(ui::Stack().With<PlayerSkillGroupController>());
-    group->SkillManager = skills;
+    group->turn = MakeShared<const SkillTurnState>(SkillTurnState{.isCooling = true});
   }
   void TearDown() override { Host::Shutdown(); }
 

@@ -52,7 +52,7 @@ void TutorialWaveController::KickUpDust(Vec3 position) const {
 }
 
 UnitRef TutorialTargetSelectSystem::MainWork() {
-  const int step = battleManager.As<QuestBattleTutorialManager>()->tutorialBattleController->nowStepCnt;
+  const int step = tutorial->tutorialBattleController->nowStepCnt;
   const int wanted = step == TutorialBattleController::GarrecNormalAttackStepCnt ? BrindlecurBMstId : GarrecMstId;
   const UnitRef target =
       seq::Find(candidateUnitList, [&](const UnitRef& unit) { return unit->unitData->id == wanted; });

@@ -32,6 +32,8 @@ class TutorialTargetSelectSystem : public TargetSelectSystem {
   static constexpr int GarrecMstId = 10001;
   static constexpr int BrindlecurBMstId = 200001001;
 
+  Ref<QuestBattleTutorialManager> tutorial;  // whose step it reads
+
  private:
   UnitRef MainWork() override;
 };

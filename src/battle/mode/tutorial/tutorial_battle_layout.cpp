@@ -110,7 +110,8 @@ Node TutorialBattleController::Layout() {
 Node QuestBattleTutorialManager::Layout() {
   const auto link = [this](auto& part) { part.battleManager = this; };
   return Stack({BattleField(*this, BattleSide(View<UnitManager>(), false, 3), BattleSide(View<UnitManager>(), true, 5),
-                            View<TutorialTargetSelectSystem>()),
+                            View<TutorialTargetSelectSystem>().Set<TutorialTargetSelectSystem>(
+                                [this](TutorialTargetSelectSystem& system) { system.tutorial = this; })),
                 View<BattleFriendHelpManager>().Set<BattleFriendHelpManager>(link).As(battleFriendHelpManager),
                 BattleHud(*this, 3, {CounterPlate("TURN", Number().As(TurnCountText)).At(Anchor::TopLeft, 16, -12)}),
                 View<TutorialWaveController>().As(waveController),
