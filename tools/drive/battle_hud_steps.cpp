@@ -12,9 +12,9 @@
 #include "battle/hud/skill_displays.h"
 #include "battle/hud/special_attack_director.h"
 #include "battle/hud/status_panel_controller.h"
-#include "battle/skill/music_switch_controller.h"
+#include "battle/skill/music_switch_skill_controller.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_loader.h"
@@ -34,7 +34,7 @@ namespace {
 
 // A step that looks at the battle once it has ended fails saying so, rather than following the battle destroyed.
 BattleManager& Battle() { return RunningBattle(); }
-SkillPanelContainerController& Panels() { return *Battle().skillManager->skillPanelContainerController; }
+PlayerSkillGroupController& Panels() { return *Battle().skillManager->playerSkillGroupController; }
 UnitRef Ally(int number) { return Battle().AllyUnitManager->GetUnit(number - 1, true); }
 
 // "ALLY SKILL", both from 1.
@@ -151,7 +151,7 @@ const std::map<std::string, bool (*)()> kFacts = {
      }},
     {"skill", [] { return Battle().skillManager->isAllySkillUsedNow; }},
     {"recast", [] { return Battle().skillManager->IsAllyRecast(); }},
-    {"cool-down", [] { return seq::Any(Panels().AllPanels(), [](const auto& panel) { return panel->isCooling; }); }},
+    {"cool-down", [] { return seq::Any(Panels().AllSkills(), [](const auto& panel) { return panel->isCooling; }); }},
     {"song", [] { return Panels().MusicSwitch->isPlaying; }},
     {"full-hp", [] { return Battle().AllyUnitManager->GetTotalHpPercentage() == 1; }},
 };

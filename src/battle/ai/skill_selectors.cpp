@@ -6,8 +6,8 @@
 #include "battle/effect/damage_effects.h"
 #include "battle/effect/immediate_effects.h"
 #include "battle/effect/state_skill_effect.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/skill/special_attack.h"
 #include "battle/state/random_tool.h"
 #include "battle/unit/unit_manager.h"
@@ -89,7 +89,7 @@ void MemberHasXXSkill::Choose() {
 Ref<SkillUseController> MemberHasXXSkill::SearchSPAttack(const UnitRef& unit, int slot_num) const {
   const BattleSkillManager& skills = *battleManager->skillManager;
   const auto& slots = CheckTarget->IsEnemySide ? skills.skillEnemyGroupController->skillSlotList
-                                               : skills.skillPanelContainerController->skillSlotList;
+                                               : skills.playerSkillGroupController->skillSlotList;
   for (const auto& slot : slots) {
     if (slot_num < seq::Size(slot->SlotList) && slot->SlotList[slot_num]->trgUnitCtr == unit)
       return slot->SlotList[slot_num];

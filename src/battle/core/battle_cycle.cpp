@@ -7,7 +7,7 @@
 #include "battle/data/game_speed_container.h"
 #include "battle/effect/battle_damage_calculator.h"
 #include "battle/effect/target_select_system.h"
-#include "battle/skill/music_switch_controller.h"
+#include "battle/skill/music_switch_skill_controller.h"
 #include "battle/state/random_tool.h"
 #include "battle/state/unit_states.h"
 #include "battle/unit/effect_signals.h"
@@ -123,7 +123,7 @@ bool BattleCycle::StartAllySkill() {
   ground.LatestSkillActionSide = ground.AllyUnitManager;
   if (!skills->isSkillReserve) {
     hooks.NormalSkillAction();
-  } else if (const auto musicSwitch = skills->CurrentSkillPanel().As<MusicSwitchController>()) {
+  } else if (const auto musicSwitch = skills->CurrentSkillPanel().As<MusicSwitchSkillController>()) {
     if (!musicSwitch->isCanAction) return false;
     skills->MusicSwitchStart();
   } else {

@@ -3,10 +3,10 @@
 #include "base/format.h"
 #include "base/seq.h"
 #include "battle/core/battle_manager.h"
-#include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"
+#include "battle/skill/music_switch_skill_controller.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_manager.h"
@@ -32,7 +32,7 @@ std::vector<std::string> LoadPlayedCutins() {
 
 void BattleSkillManager::Init(const SharedList<AllyUnitData>& allyUnits) {
   playedCutinSkillList = LoadPlayedCutins();
-  skillPanelContainerController->Init();
+  playerSkillGroupController->Init();
   const UnitList allies = allySide->GetUnitList(false);
   for (int index = 0; index < seq::Size(allies); ++index) LoadAllySkills(index, allies[index]);
   skillEnemyGroupController->OnSetSlots.Add(
@@ -63,30 +63,30 @@ void BattleSkillManager::SkillCancel(const PanelRef& trgPanel) {
   isSkillReserve = HasSkillList();
 }
 
+void BattleSkillManager::CancelReservation(const PanelRef& trgPanel) {
+  SkillReserveSequenceClear();
+  SkillCancel(trgPanel);
+  SkillReserveSequenceSet();
+}
+
 void BattleSkillManager::SkillReserveSequenceClear() {
-  for (const PanelRef& panel : trgSkillPanelList) {
-    panel->reserveNum = 0;
-    panel->DispReserveNum();
-  }
+  for (const PanelRef& panel : trgSkillPanelList) panel->SetReserveNum(0);
 }
 
 void BattleSkillManager::SkillReserveSequenceSet() {
   int number = 0;
-  for (const PanelRef& panel : trgSkillPanelList) {
-    panel->reserveNum = ++number;
-    panel->DispReserveNum();
-  }
+  for (const PanelRef& panel : trgSkillPanelList) panel->SetReserveNum(++number);
 }
 
 bool BattleSkillManager::CanUseSkillFirstReserve() const {
   if (!HasSkillList()) return false;
   const PanelRef first = CurrentSkillPanel();
-  return !first->isCooling && !(first->cannotUseSkillImg && first->cannotUseSkillImg->IsActiveSelf());
+  return !first->isCooling && !first->isUnusable;
 }
 
 // A field without a HUD has no groups, and so no recast.
 bool BattleSkillManager::IsAllyRecast() const {
-  return skillPanelContainerController && skillPanelContainerController->IsRecasting;
+  return playerSkillGroupController && playerSkillGroupController->IsRecasting;
 }
 
 bool BattleSkillManager::IsEnemyRecast() const {
@@ -115,7 +115,7 @@ void BattleSkillManager::AutoSkillStart(const UnitRef& user) {
   const Shared<SkillUseSet> set = battleManager->CurrentUseSet;
   if (set->userUnit->Hp() <= 0) return DecideAgain();
   if (user->IsPlayer()) {
-    const PanelRef panel = set->skillUse.As<SkillPanelController>();
+    const PanelRef panel = set->skillUse.As<PlayerSkillController>();
     if (panel->isCooling || panel->isPanelRecast) {
       StartRoutine(waitCooling(Method(battleManager, &BattleManager::PassedThroughSkillAction)));
       return;
@@ -155,15 +155,15 @@ void BattleSkillManager::MusicSwitchStart() {
 void BattleSkillManager::musicSwitchEnd() {
   isAllySkillUsedNow = turn->isSkillAnimationNow = false;
   battleManager->NowState = SceneState::Battle;
-  skillPanelContainerController->ResetSelectedMusicSkillTarget();
+  playerSkillGroupController->ResetSelectedMusicSkillTarget();
   FinishReservation(true);
   battleManager->GotoNextAttack(false);
 }
 
 // Starts the player's recast, and takes the panel off the queue if its skill was used.
 void BattleSkillManager::FinishReservation(bool isUsed) {
-  skillPanelContainerController->resetCurrentStatus();
-  skillPanelContainerController->RecastStart(false);
+  playerSkillGroupController->resetCurrentStatus();
+  playerSkillGroupController->RecastStart(false);
   SkillReserveSequenceClear();
   if (HasSkillList() && isUsed && useSkillPanel) {
     useSkillPanel->ChangeNormal();
@@ -269,10 +269,10 @@ void BattleSkillManager::ExAttackStart(const UnitRef& skillUnit, const Ref<Speci
 }
 
 void BattleSkillManager::ActivateSkillPanel(const UnitRef& unit) {
-  const SkillPanelContainerController& container = *skillPanelContainerController;
+  const PlayerSkillGroupController& container = *playerSkillGroupController;
   const int index = allySide->GetUnitIndex(unit);
   if (index < 0) return;
-  const auto panels = container.PanelsOf(*container.skillSlotList.at(index));
+  const auto panels = container.SkillsOf(*container.skillSlotList.at(index));
   for (const PanelRef& panel : panels) {
     if (panel->skillData) panel->PanelComeback();
   }
@@ -284,7 +284,7 @@ void BattleSkillManager::ActivateAllSkillPanel() {
 }
 
 void BattleSkillManager::SkillPanelRenew(int allyIndex, const UnitRef& changeUnit) {
-  SkillPanelContainerController& container = *skillPanelContainerController;
+  PlayerSkillGroupController& container = *playerSkillGroupController;
   const Shared<SkillSlot> slot = container.skillSlotList.at(allyIndex);
   LoadAllySkills(allyIndex, changeUnit);
   HandSlotTo(changeUnit, slot);

@@ -19,8 +19,8 @@ namespace Lumo {
 
 class BattleManager;
 class SkillEnemyGroupController;
-class SkillPanelContainerController;
-class SkillPanelController;
+class PlayerSkillController;
+class PlayerSkillGroupController;
 class UnitManager;
 struct AllyUnitData;
 struct QuestBattleSaveEnemySkillGroupData;
@@ -38,7 +38,7 @@ LUMO_RECORD(PlayedCutinSkillSaveData, void, storeStrings);
 class BattleSkillManager : public Component {
  public:
   enum class SkillUseTeam { Player, Enemy };
-  using PanelRef = Ref<SkillPanelController>;
+  using PanelRef = Ref<PlayerSkillController>;
 
   // After the units are placed, whose own records are the ones that count.
   void Init(const SharedList<AllyUnitData>& allyUnits);
@@ -46,6 +46,8 @@ class BattleSkillManager : public Component {
   // The player's queue. A reservation beyond the limit drops the oldest.
   void SkillReserve(const PanelRef& trgPanel);
   void SkillCancel(const PanelRef& trgPanel);
+  // A reservation was cancelled: the rest move up.
+  void CancelReservation(const PanelRef& trgPanel);
   void SkillReserveSequenceClear();
   void SkillReserveSequenceSet();
   bool CanUseSkillFirstReserve() const;
@@ -107,7 +109,7 @@ class BattleSkillManager : public Component {
   Ref<BattleManager> battleManager;
   Ref<UnitManager> allySide;  // the sides
   Ref<UnitManager> enemySide;
-  Ref<SkillPanelContainerController> skillPanelContainerController;
+  Ref<PlayerSkillGroupController> playerSkillGroupController;
   Ref<SkillEnemyGroupController> skillEnemyGroupController;
   std::vector<Ref<SpecialAttack>> specialAttacks;  // those on the panels: two for each ally position
 

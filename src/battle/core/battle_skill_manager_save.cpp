@@ -3,10 +3,10 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/battle_skill_manager.h"
 #include "battle/data/battle_save_data.h"
-#include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"
+#include "battle/skill/music_switch_skill_controller.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/general_unit_controller.h"
 #include "battle/unit/unit_manager.h"
 #include "data/master/card_growth_repositories.h"
@@ -82,7 +82,7 @@ bool BattleSkillManager::ConvertSkillIfValid(const UnitRef& unit, ConvertCategor
 }
 
 Shared<QuestBattleSaveSkillGroupData> BattleSkillManager::ConvertToSaveData(bool isAfterContinue) {
-  const SkillPanelContainerController& container = *skillPanelContainerController;
+  const PlayerSkillGroupController& container = *playerSkillGroupController;
   if (isAfterContinue) {
     for (const auto& panel : container.AllControllers()) panel->isReserve = false;
   }
@@ -99,7 +99,7 @@ Shared<QuestBattleSaveSkillGroupData> BattleSkillManager::ConvertToSaveData(bool
 
 // The recast is not taken back: a resumed battle starts with its own.
 void BattleSkillManager::RestoreFromSaveData(const QuestBattleSaveSkillGroupData& saveSkillGroupData) {
-  const SkillPanelContainerController& container = *skillPanelContainerController;
+  const PlayerSkillGroupController& container = *playerSkillGroupController;
   container.musicSwitchManager->RestoreFromSaveData(saveSkillGroupData);
   container.MusicSwitch->RestoreFromSaveData(*saveSkillGroupData.musicSwitch, *saveSkillGroupData.musicSwitchPanel,
                                              FindSong(allySide->GetUnitList(false)));
@@ -108,8 +108,8 @@ void BattleSkillManager::RestoreFromSaveData(const QuestBattleSaveSkillGroupData
 }
 
 void BattleSkillManager::continueReserveStatus() {
-  std::vector<PanelRef> panels = {skillPanelContainerController->MusicSwitch};
-  seq::Append(panels, skillPanelContainerController->AllPanels());
+  std::vector<PanelRef> panels = {playerSkillGroupController->MusicSwitch};
+  seq::Append(panels, playerSkillGroupController->AllSkills());
   trgSkillPanelList = seq::SortedBy(seq::Where(panels, [](const PanelRef& panel) { return panel->isReserve; }),
                                     [](const PanelRef& panel) { return panel->reserveNum; });
   isSkillReserve = HasSkillList();

@@ -5,7 +5,6 @@
 #include "battle/core/battle_skill_manager.h"
 #include "battle/effect/passive_skill.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/ally_unit_controller.h"
 #include "battle/unit/unit_lines.h"
 #include "battle/unit/unit_loader.h"
@@ -51,7 +50,7 @@ Routine BattleUnits::Filling(Ref<UnitManager> side, SharedList<UnitData> records
     if (!unit) continue;
     created.push_back(unit);
     unit->SetPopupPoint(side->PopupPoint(record->position - 1));
-    if (const auto panel = StatusPanelFor(*side, arrayIndex, *battle)) side->SetStatusPanel(unit, panel);
+    OnPlaceTaken.Dispatch(*side, unit, arrayIndex);
     unit->DoDisappear = side->DoDisappear;
     battle->ReloadSpecialAbilityEffect(unit);
   }
@@ -60,15 +59,6 @@ Routine BattleUnits::Filling(Ref<UnitManager> side, SharedList<UnitData> records
   if (!created.empty()) side->AfterInit();
   side->isReady = true;
   side->AfterFilled();
-}
-
-// The place in the list of records picks the panel, not the unit's position.
-Ref<StatusPanelController> BattleUnits::StatusPanelFor(const UnitManager& side, int arrayIndex,
-                                                       const BattleManager& battle) {
-  const BattleSkillManager& skills = *battle.skillManager;
-  const auto& slots = side.IsEnemySide ? skills.skillEnemyGroupController->skillSlotList
-                                       : skills.skillPanelContainerController->skillSlotList;
-  return arrayIndex < seq::Size(slots) ? slots[arrayIndex]->StatusPanel : nullptr;
 }
 
 }  // namespace Lumo

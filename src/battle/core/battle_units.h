@@ -4,13 +4,13 @@
 
 #include "battle/data/unit_data.h"
 #include "battle/data/unit_list.h"
+#include "core/signal.h"
 #include "engine/routine/routine.h"
 
 namespace Lumo {
 
 class BattleManager;
 class SceneObject;
-class StatusPanelController;
 class UnitManager;
 
 struct BattleUnits {
@@ -21,11 +21,12 @@ struct BattleUnits {
   // Replaces the side's units with those of the records; the side's isReady follows. Records without an id or with no
   // such slot are skipped.
   static void Fill(UnitManager& side, const SharedList<UnitData>& records, BattleManager& battle);
+  // A unit takes a place of its side, as the side is filled or a reserve steps in. The place (the record's in the
+  // list, not the unit's position) picks the status panel that the HUD hands it.
+  static inline Signal<UnitManager&, const UnitRef&, int> OnPlaceTaken;
 
  private:
   static Routine Filling(Ref<UnitManager> side, SharedList<UnitData> records, Ref<BattleManager> battle);
-  static Ref<StatusPanelController> StatusPanelFor(const UnitManager& side, int arrayIndex,
-                                                   const BattleManager& battle);
 };
 
 }  // namespace Lumo

@@ -8,8 +8,8 @@
 #include "battle/data/game_speed_container.h"
 #include "battle/data/unit_voice_set.h"
 #include "battle/effect/passive_skill.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/state/state_families.h"
 #include "battle/unit/effect_signals.h"
 #include "battle/unit/unit_manager.h"
@@ -69,7 +69,7 @@ Routine BattleWaveController::enemySetting(Ref<BattleManager> battleManager, Sha
 
 Routine BattleWaveController::checkNextWaveSetting(Ref<BattleManager> battleManager) {
   co_await Until([&] { return isEnemyReady && isWaveInAnimeEnd && battleManager->loading.isBackgroundLoaded; });
-  co_await Until([&] { return battleManager->skillManager->skillPanelContainerController->isImageLoaded; });
+  co_await Until([&] { return battleManager->skillManager->playerSkillGroupController->isImageLoaded; });
 
   const UnitList allies = allyUnitManager->GetUnitList(true);
   for (const UnitRef& ally : allies) battleManager->ReloadSpecialAbilityEffect(ally);

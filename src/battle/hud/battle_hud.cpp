@@ -6,18 +6,20 @@
 #include "battle/core/battle_skill_manager.h"
 #include "battle/debug/battle_debug_parts.h"
 #include "battle/hud/battle_switches.h"
+#include "battle/hud/enemy_panels_controller.h"
+#include "battle/hud/music_switch_controller.h"
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/hud/popup_point_controller.h"
 #include "battle/hud/skill_displays.h"
+#include "battle/hud/skill_panel_container_controller.h"
 #include "battle/hud/special_attack_director.h"
+#include "battle/hud/status_panel_controller.h"
 #include "battle/presentation/effect_pieces.h"
 #include "battle/presentation/music_switch_cutin_controller.h"
 #include "battle/presentation/skill_animation_controller.h"
 #include "battle/presentation/skill_animation_event.h"
-#include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
@@ -72,6 +74,7 @@ Node AllyPanels(int slotCount) {
                    View<SkillPanelPopupController>(),
                })
       .Named("SkillPanels")
+      .With<PlayerSkillGroupController>()
       .With<SkillPanelContainerController>();
 }
 
@@ -107,29 +110,44 @@ Ref<T> Part(const SceneObject& hud) {
   return hud.GetComponentInChildren<T>(true);
 }
 
+// The player's skills sit beside their panels, which hear them.
 void WireAllyPanels(SceneObject& hud, BattleSkillManager& skills) {
-  SkillPanelContainerController& container = *skills.skillPanelContainerController;
-  for (const auto& holder : container.Object()->Find("Slots")->Children()) {
-    const auto slot = MakeShared<SkillSlot>(
-        SkillSlot{Part<StatusPanelController>(*holder), holder->GetComponentsInChildren<SkillUseController>(true)});
-    for (const auto& panel : slot->SlotList) {
-      panel->skillGroupController = &container;
-      skills.specialAttacks.push_back(panel->GetSpecialAttack());
+  PlayerSkillGroupController& group = *skills.playerSkillGroupController;
+  const auto panels = Part<SkillPanelContainerController>(hud);
+  for (const auto& holder : group.Object()->Find("Slots")->Children()) {
+    panels->statusPanels.push_back(Part<StatusPanelController>(*holder));
+    const auto slot = MakeShared<SkillSlot>(SkillSlot{holder->GetComponentsInChildren<SkillUseController>(true)});
+    for (const auto& skill : slot->SlotList) {
+      skill->skillGroupController = &group;
+      skills.specialAttacks.push_back(skill->GetSpecialAttack());
+      skill->GetComponent<SkillPanelController>()->Hear(skill.As<PlayerSkillController>(), panels);
     }
-    container.skillSlotList.push_back(slot);
+    group.skillSlotList.push_back(slot);
   }
-  container.skillPanelPopup = Part<SkillPanelPopupController>(hud);
+  group.OnReserveCancelled.Add(Method(&skills, &BattleSkillManager::CancelReservation));
+  panels->SkillManager = &skills;
+  panels->skillPanelPopup = Part<SkillPanelPopupController>(hud);
+  panels->Hear(&group);
 }
 
-void WireMusicSwitch(SceneObject& hud, SkillPanelContainerController& container) {
+// A slot for each of the enemies' plates.
+void WireEnemyPanels(SceneObject& hud, SkillEnemyGroupController& group) {
+  const auto plates = Part<EnemyPanelsController>(hud);
+  for (size_t i = 0; i < plates->panels.size(); ++i) group.skillSlotList.push_back(MakeShared<SkillSlot>());
+  plates->Hear(&group);
+}
+
+void WireMusicSwitch(SceneObject& hud, PlayerSkillGroupController& group) {
   const auto manager = Part<MusicSwitchManager>(hud);
-  manager->skillPanelContainer = &container;
+  manager->playerSkills = &group;
   manager->OnCutin.Add(Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::Open));
-  container.musicSwitchManager = manager;
-  container.MusicSwitch = Part<MusicSwitchController>(hud);
-  container.MusicSwitch->musicSwitchManager = manager;
-  container.MusicSwitch->skillGroupController = &container;
-  container.MusicSwitch->WatchStatusPanels();
+  group.musicSwitchManager = manager;
+  group.MusicSwitch = Part<MusicSwitchSkillController>(hud);
+  group.MusicSwitch->musicSwitchManager = manager;
+  group.MusicSwitch->skillGroupController = &group;
+  const auto panel = Part<MusicSwitchController>(hud);
+  panel->Hear(group.MusicSwitch, Part<SkillPanelContainerController>(hud));
+  panel->WatchStatusPanels(Part<SkillPanelContainerController>(hud)->statusPanels);
 }
 
 void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
@@ -137,13 +155,14 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   skills.battleManager = &battle;
   skills.allySide = battle.AllyUnitManager;
   skills.enemySide = battle.EnemyUnitManager;
-  skills.skillPanelContainerController = Part<SkillPanelContainerController>(hud);
-  skills.skillPanelContainerController->SkillManager = &skills;
-  skills.skillPanelContainerController->turn = skills.turn;
+  skills.playerSkillGroupController = Part<PlayerSkillGroupController>(hud);
+  skills.playerSkillGroupController->turn = skills.turn;
+  skills.playerSkillGroupController->allySide = battle.AllyUnitManager;
   skills.skillEnemyGroupController = Part<SkillEnemyGroupController>(hud);
   skills.skillEnemyGroupController->turn = skills.turn;
   skills.skillEnemyGroupController->enemySide = battle.EnemyUnitManager;
   skills.skillEnemyGroupController->battleKind = Ref<BattleManager>(&battle);
+  WireEnemyPanels(hud, *skills.skillEnemyGroupController);
   SpecialAttackDirector& director = *SpecialAttackDirector::Of(skills);
   director.skillAnimationController = Part<SkillAnimationController>(hud);
   director.skillAnimationController->skillManager = &skills;
@@ -154,7 +173,7 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
     return SkillAnimationEvent::PrepareCutins(std::move(cutins), battle.Object());
   });
   WireAllyPanels(hud, skills);
-  WireMusicSwitch(hud, *skills.skillPanelContainerController);
+  WireMusicSwitch(hud, *skills.playerSkillGroupController);
   battle.loading.loadSongs = Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::LoadResources);
 
   battle.UICanvas->GetComponent<Canvas>()->camera = battle.MainCamera;
@@ -168,20 +187,24 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
 
 }  // namespace
 
-Node SkillEnemyGroupController::Layout() {
+Node EnemyPanelsController::Layout() {
   return Grid(3, kEnemyPanelCell,
               Repeat(kEnemySlotCount, [](int) { return Damped(View<FixedEnemyStatusPanelController>()); }))
       .Gap(kEnemyPanelGap.x, kEnemyPanelGap.y)
       .Align(Anchor::TopLeft)
       .Size(kEnemyPanelsSize.x, kEnemyPanelsSize.y)
-      .Then(Guard([this](SceneObject& grid) {
-        for (const auto& panel : grid.GetComponentsInChildren<StatusPanelController>(true))
-          skillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = panel}));
-      }));
+      .Then(Guard([this](SceneObject& grid) { panels = grid.GetComponentsInChildren<StatusPanelController>(true); }));
+}
+
+Node EnemyPanels(bool showsByPosition) {
+  return View<EnemyPanelsController>()
+      .Set<EnemyPanelsController>(
+          [showsByPosition](EnemyPanelsController& plates) { plates.showsByPosition = showsByPosition; })
+      .With<SkillEnemyGroupController>();
 }
 
 Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeParts, Node enemyPanels) {
-  if (!enemyPanels) enemyPanels = View<SkillEnemyGroupController>();
+  if (!enemyPanels) enemyPanels = EnemyPanels(false);
   Node panels = Stack({
                           enemyPanels.Named("EnemyPanels").At(Anchor::TopRight, -154, -kEnemyPanelsTop),
                           View<PauseButtonController>().Named("Pause").At(Anchor::TopRight, -80, -8),

@@ -11,10 +11,13 @@ class BattleManager;
 
 // Goes beside BattleField in a mode's layout. It binds the battle's skillManager, musicSwitchManager, ConditionalSkill,
 // MainCamera, UICanvas, pullDownMenuController and pausePanelController, and gives both sides their popup points.
-// `modeParts` join the panels' canvas, whose top left corner (480 x 130) is left free for them. `enemyPanels` is a
-// view of a SkillEnemyGroupController or of a class derived from it, for a mode that groups the enemies' slots its own
-// way; none means the plain group.
+// `modeParts` join the panels' canvas, whose top left corner (480 x 130) is left free for them. `enemyPanels` holds an
+// EnemyPanelsController and a SkillEnemyGroupController or a class derived from it, for a mode that groups the
+// enemies' slots its own way; none means EnemyPanels(false).
 ui::Node BattleHud(BattleManager& battle, int allySlotCount = 3, std::vector<ui::Node> modeParts = {},
                    ui::Node enemyPanels = {});
+// The enemies' five plates and their skill group; with `showsByPosition` a plate shows only when the unit of its
+// place stands at the place's position.
+ui::Node EnemyPanels(bool showsByPosition);
 
 }  // namespace Lumo

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "battle/hud/status_panel_controller.h"
-#include "battle/skill/skill_enemy_group_controller.h"
 
 namespace Lumo {
 
@@ -59,12 +58,6 @@ class RaidBossHpBar : public Component {
   bool isTaken = false;
   float originalWidth = 0;
   float lengthRatio = 1;
-};
-
-// Shows a slot's panel when the unit at the slot's index stands at that position.
-class RaidSkillEnemyGroupController : public SkillEnemyGroupController {
- protected:
-  void SwitchStatusPanelVisibility(const UnitList& units) override { SwitchStatusPanelVisibilityByPosition(units); }
 };
 
 }  // namespace Lumo

@@ -2,10 +2,10 @@
 #include "battle/hud/battle_hud.h"
 #include "battle/hud/boss_status_panel_controller.h"
 #include "battle/hud/hud_parts.h"
+#include "battle/hud/music_switch_controller.h"
 #include "battle/hud/skill_displays.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/presentation/effect_pieces.h"
-#include "battle/skill/music_switch_controller.h"
 #include "battle/skill/special_attack.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
@@ -183,7 +183,8 @@ Node SkillPanelController::Layout() {
         relay.onPress.Add(Method(this, &Self::BtPush));
         relay.onRelease.Add(Method(this, &Self::BtRelease));
       })
-      .As(tapTrigger);
+      .As(tapTrigger)
+      .With<PlayerSkillController>();
 }
 
 Node MusicSwitchController::Layout() {
@@ -220,7 +221,8 @@ Node MusicSwitchController::Layout() {
                        .Hidden(),
                    Blink(Image(Art::Rays()).Tint(Palette::Gold).Inset(-40), 0.8f).As(effSkillStart),
                })
-      .Size(136, 136);
+      .Size(136, 136)
+      .With<MusicSwitchSkillController>();
 }
 
 Node SkillMusicEqualizer::Layout() {

@@ -15,7 +15,7 @@
 #include "battle/mode/boss_battle_common.h"
 #include "battle/mode/quest_battle_common.h"
 #include "battle/skill/music_switch_manager.h"
-#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/unit/unit_bundles.h"
 #include "battle/voice/leader_voices.h"
 #include "battle/voice/unit_voice_player.h"
@@ -211,7 +211,7 @@ Routine AdventBattleManager::battleStart(bool isFirstWave) {
     NowState = SceneState::Battle;
     AttackUnitTurnManager::Instance()->Reset();
     co_await While([speaker] { return speaker && UnitVoicePlayer::Of(*speaker).isPlaying; });
-    skillManager->skillPanelContainerController->RecastStart(true);
+    skillManager->playerSkillGroupController->RecastStart(true);
     skillManager->skillEnemyGroupController->RecastStart(true);
   } else {
     co_await Seconds(1);

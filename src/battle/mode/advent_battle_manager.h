@@ -20,7 +20,9 @@ class AdventBattleManager;
 class AdventParameter;
 class AdventBossStatusPanelController;
 class Animator;
+class EnemyPanelsController;
 class ScorePanelController;
+class StatusPanelController;
 class UiText;
 class WaveNumber;
 struct AdventBattleData;
@@ -99,11 +101,12 @@ class AdventAllyUnitManager : public UnitManager {
   void ChangeUnitPosition(int battleMode) override;
 };
 
-// The enemies' slots of the waves before the boss, and those of the boss's wave.
+// The enemies' slots and plates of the waves before the boss, and those of the boss's wave. A plate shows only when
+// the unit of its place stands at the place's position.
 class AdventSkillEnemyGroupController : public SkillEnemyGroupController {
  public:
   ui::Node Layout();
-  // The slots that the current wave uses.
+  // The slots and plates that the current wave uses.
   void ChooseSkillSlotList();
   void OnBossWaveReached();
 
@@ -115,7 +118,11 @@ class AdventSkillEnemyGroupController : public SkillEnemyGroupController {
 
  protected:
   void OnCreate() override;
-  void SwitchStatusPanelVisibility(const UnitList& units) override { SwitchStatusPanelVisibilityByPosition(units); }
+
+ private:
+  Ref<EnemyPanelsController> plates;
+  std::vector<Ref<StatusPanelController>> normalWavePlates;
+  std::vector<Ref<StatusPanelController>> bossWavePlates;
 };
 
 // Whether a retire keeps its score, and the message of a finish that the server turned down.

@@ -5,6 +5,7 @@
 #include "battle/core/wave_number.h"
 #include "battle/data/stage_data.h"
 #include "battle/hud/boss_status_panel_controller.h"
+#include "battle/hud/enemy_panels_controller.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/mode/advent_battle_manager.h"
 #include "battle/mode/battle_mode_common.h"
@@ -176,16 +177,19 @@ void AdventAllyUnitManager::AdjustSortingOrder() {
 // The boss's wave has three plates of its own, and the boss's panel as its fourth slot.
 void AdventSkillEnemyGroupController::OnCreate() {
   SkillEnemyGroupController::OnCreate();
+  plates->showsByPosition = true;
   NormalWaveSkillSlotList = skillSlotList;
-  for (const auto& panel : BossWaveSkillSlotListRoot->GetComponentsInChildren<StatusPanelController>(true))
-    BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = panel}));
+  normalWavePlates = plates->panels;
+  bossWavePlates = BossWaveSkillSlotListRoot->GetComponentsInChildren<StatusPanelController>(true);
   if (const auto* battle = dynamic_cast<const AdventBattleManager*>(&*battleKind))
-    BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>(SkillSlot{.StatusPanel = battle->BossStatusPanel()}));
+    bossWavePlates.push_back(battle->BossStatusPanel());
+  for (size_t i = 0; i < bossWavePlates.size(); ++i) BossWaveSkillSlotList.push_back(MakeShared<SkillSlot>());
 }
 
 void AdventSkillEnemyGroupController::ChooseSkillSlotList() {
   const bool isBossWave = waveController && waveController->IsLastWave();
   skillSlotList = isBossWave ? BossWaveSkillSlotList : NormalWaveSkillSlotList;
+  plates->panels = isBossWave ? bossWavePlates : normalWavePlates;
 }
 
 void AdventSkillEnemyGroupController::OnBossWaveReached() {

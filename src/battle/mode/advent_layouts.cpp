@@ -4,6 +4,7 @@
 #include "battle/hud/battle_counters.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/hud/boss_status_panel_controller.h"
+#include "battle/hud/enemy_panels_controller.h"
 #include "battle/hud/hud_parts.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/mode/advent_battle_manager.h"
@@ -38,7 +39,7 @@ Node AdventSkillEnemyGroupController::Layout() {
           .Gap(6)
           .Align(Anchor::TopLeft)
           .Hidden();
-  return Stack({SkillEnemyGroupController::Layout().As(NormalWaveSkillSlotListRoot),
+  return Stack({View<EnemyPanelsController>().Named("Grid").As(plates).As(NormalWaveSkillSlotListRoot),
                 Node(bossWave).As(BossWaveSkillSlotListRoot)})
       .Size(672, 178);
 }

@@ -21,8 +21,8 @@
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/mode/battle_mode_common.h"
 #include "battle/skill/music_switch_manager.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/skill/special_attack.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/unit_bundles.h"
@@ -75,7 +75,7 @@ Routine ArenaBattleManager::startBattle() {
   co_await Until([this] { return PvPStart->CountUnits() == 0; });
   PvPStart->Initialize(party, rivals, Background);
   co_await Until([this] { return PvPStart->IsReady(); });
-  co_await Until([this] { return skillManager->skillPanelContainerController->isImageLoaded; });
+  co_await Until([this] { return skillManager->playerSkillGroupController->isImageLoaded; });
 
   // The versus screen stands in for the field and its panels while it shows.
   ShowField(false);
@@ -102,7 +102,7 @@ Routine ArenaBattleManager::startBattle() {
   }
 
   AttackUnitTurnManager::Instance()->Reset();
-  skillManager->skillPanelContainerController->RecastStart(true);
+  skillManager->playerSkillGroupController->RecastStart(true);
   skillManager->skillEnemyGroupController->RecastStart(true);
   GotoNextAttack(false);
 }

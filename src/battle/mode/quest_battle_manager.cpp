@@ -6,8 +6,8 @@
 #include "battle/hud/continue_panel_controller.h"
 #include "battle/mode/battle_mode_common.h"
 #include "battle/party/battle_friend_help_manager.h"
-#include "battle/skill/music_switch_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/skill/music_switch_skill_controller.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/state/state_families.h"
 #include "battle/unit/unit_manager.h"
 #include "core/constants/quest_common_const.h"
@@ -78,7 +78,7 @@ Routine QuestBattleManager::ContinueRoutine() {
   ++continuesHeld;
   battleFriendHelpManager->ReInitFriend();
   ReviveParty();
-  const auto panels = skillManager->skillPanelContainerController;
+  const auto panels = skillManager->playerSkillGroupController;
   panels->IsRecasting = false;
   panels->RecastEndFromContinue();
   skillManager->ActivateAllSkillPanel();

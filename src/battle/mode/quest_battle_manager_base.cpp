@@ -17,8 +17,8 @@
 #include "battle/mode/quest_battle_common.h"
 #include "battle/mode/quest_wave_controller.h"
 #include "battle/skill/music_switch_manager.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_manager.h"
 #include "battle/voice/leader_voices.h"
 #include "core/localize/localize_manager.h"
@@ -178,7 +178,7 @@ Routine QuestBattleManagerBase::BattleStart() {
   AttackUnitTurnManager::Instance()->Reset();
   if (isOpening) {
     co_await Seconds(1);
-    skillManager->skillPanelContainerController->RecastStart(true);
+    skillManager->playerSkillGroupController->RecastStart(true);
     skillManager->skillEnemyGroupController->RecastStart(true);
   }
   GotoNextAttack(false);

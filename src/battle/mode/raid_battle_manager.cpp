@@ -15,6 +15,7 @@
 #include "battle/hud/battle_counters.h"
 #include "battle/hud/battle_switches.h"
 #include "battle/hud/boss_status_panel_controller.h"
+#include "battle/hud/enemy_panels_controller.h"
 #include "battle/hud/pause_panel_controller.h"
 #include "battle/mode/battle_mode_common.h"
 #include "battle/mode/boss_battle_common.h"
@@ -22,7 +23,8 @@
 #include "battle/party/battle_sub_unit_manager.h"
 #include "battle/presentation/disappear_actions.h"
 #include "battle/skill/music_switch_manager.h"
-#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/skill/player_skill_group_controller.h"
+#include "battle/skill/skill_enemy_group_controller.h"
 #include "battle/unit/unit_bundles.h"
 #include "battle/voice/leader_voices.h"
 #include "battle/voice/unit_voice_player.h"
@@ -39,6 +41,14 @@ namespace Lumo {
 namespace {
 
 constexpr const char* kTopScene = SceneName::RaidTop;
+
+// The boss shows in its own panel, so its plate among the enemies' stays empty.
+void HideBossPlate(const BattleSkillManager& skills, const GeneralUnitController& boss) {
+  const SkillEnemyGroupController& group = *skills.skillEnemyGroupController;
+  const int place = seq::IndexOf(group.skillSlotList, boss.skillSlot);
+  const auto& plates = group.GetComponent<EnemyPanelsController>()->panels;
+  if (place >= 0 && place < seq::Size(plates)) plates[place]->SetActive(false);
+}
 
 }  // namespace
 
@@ -219,8 +229,7 @@ void RaidBattleManager::PrepareFight() {
   pullDownMenuController->CalculateTweenPosition();
   skillManager->Init(battle.deck->allyUnits);
   skillManager->skillEnemyGroupController->SetSlots();
-  // The boss shows in its own panel, so its plate in the group stays empty.
-  if (const UnitRef boss = BossUnit(); boss && boss->skillSlot) boss->skillSlot->StatusPanel->SetActive(false);
+  if (const UnitRef boss = BossUnit(); boss && boss->skillSlot) HideBossPlate(*skillManager, *boss);
   const UnitList enemies = EnemyUnitManager->GetUnitList(true);
   ApplyPassiveSkills(party, party, enemies);
   ApplyPassiveSkills(enemies, enemies, party);
@@ -265,7 +274,7 @@ Routine RaidBattleManager::startBattle() {
   raidStartEffectObject->SetActive(false);
   const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Boss);
   co_await While([speaker] { return speaker && UnitVoicePlayer::Of(*speaker).isPlaying; });
-  skillManager->skillPanelContainerController->RecastStart(true);
+  skillManager->playerSkillGroupController->RecastStart(true);
   skillManager->skillEnemyGroupController->RecastStart(true);
   GotoNextAttack(false);
 }

@@ -42,7 +42,7 @@ Node RaidBattleManager::Layout() {
       Stack({BattleField(*this, BattleSide(View<UnitManager>(), false, 3),
                          BattleSide(View<RaidEnemyUnitManager>(), true, 5)),
              View<Lumo::BattleSubUnitManager>().As(BattleSubUnitManager),
-             BattleHud(*this, 3, corner, View<RaidSkillEnemyGroupController>()), opening,
+             BattleHud(*this, 3, corner, EnemyPanels(true)), opening,
              View<RaidStartAnimController>().As(startAnimController),
              ResultBanner(true, Method(this, &RaidBattleManager::TransitionAfterBattle)).As(ResultWinAnim),
              ResultBanner(false, Method(this, &RaidBattleManager::TransitionAfterBattle)).As(ResultLoseAnim),

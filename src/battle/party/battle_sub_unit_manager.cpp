@@ -6,7 +6,6 @@
 #include "battle/core/battle_skill_manager.h"
 #include "battle/core/battle_units.h"
 #include "battle/party/party_change.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/ally_unit_controller.h"
 #include "battle/unit/unit_bundles.h"
 #include "battle/unit/unit_loader.h"
@@ -175,8 +174,7 @@ void BattleSubUnitManager::Enter(const UnitRef& unit, int index, bool isGround) 
   const auto slot = side->ParentObjects.at(index);
   unit->Object()->SetParent(slot, true);
   unit->SetShadow(isGround);
-  side->SetStatusPanel(
-      unit, battleManager->skillManager->skillPanelContainerController->skillSlotList.at(index)->StatusPanel);
+  BattleUnits::OnPlaceTaken.Dispatch(*side, unit, index);
   unit->SetPopupPoint(side->PopupPoint(index));
   side->AdjustSortingOrder();
   changedUnitList.push_back(unit);

@@ -1,8 +1,8 @@
 #include "battle/skill/music_switch_manager.h"
 
 #include "battle/data/battle_save_data.h"
-#include "battle/skill/music_switch_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/skill/music_switch_skill_controller.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/state/unit_state_factory.h"
 #include "battle/unit/effect_signals.h"
 #include "battle/unit/general_unit_controller.h"
@@ -27,26 +27,26 @@ std::string ActiveEffectOf(const Shared<MusicData>& song) {
 
 void MusicSwitchManager::Init() {
   FixedBgmMusic = nullptr;
-  skillPanelContainer->MusicSwitch->Init();
+  playerSkills->MusicSwitch->Init();
 }
 
 void MusicSwitchManager::SetFirstLock() {
-  skillPanelContainer->MusicSwitch->CoolingOn(FirstWaitTimeMusicSwitch);
+  playerSkills->MusicSwitch->CoolingOn(FirstWaitTimeMusicSwitch);
   isFirstLocking = true;
 }
 
-float MusicSwitchManager::RestFirstRecastTime(const SkillPanelController* panel) const {
-  const MusicSwitchController& musicSwitch = *skillPanelContainer->MusicSwitch;
+float MusicSwitchManager::RestFirstRecastTime(const PlayerSkillController* panel) const {
+  const MusicSwitchSkillController& musicSwitch = *playerSkills->MusicSwitch;
   return musicSwitch.isCooling && &musicSwitch != panel ? musicSwitch.coolPassTime : -1;
 }
 
 void MusicSwitchManager::CloseSwitchPanel() {
-  skillPanelContainer->MusicSwitch->PanelOff();
-  skillPanelContainer->MusicSwitch->ForcedReserveCancel();
+  playerSkills->MusicSwitch->PanelOff();
+  playerSkills->MusicSwitch->ForcedReserveCancel();
 }
 
 void MusicSwitchManager::SwitchMusic(const UnitRef& unit, Callback<> afterAction) {
-  playingMusicSwitch = skillPanelContainer->MusicSwitch;
+  playingMusicSwitch = playerSkills->MusicSwitch;
   const Shared<MusicData> song = unit->AsAllyData()->playMusic;
   const std::string effect = ActiveEffectOf(song);
   const auto state = effect.empty() ? nullptr : CreateEffectUnitState(effect, song->activeSkillEffectValue);
@@ -85,7 +85,7 @@ void MusicSwitchManager::ChangeBgmIfNeeded(const std::string& cue) {
 void MusicSwitchManager::RestoreFromSaveData(const QuestBattleSaveSkillGroupData& skillGroupRecord) {
   isFirstLocking = skillGroupRecord.isFirstLocking;
   isNextLocking = skillGroupRecord.isNextLocking;
-  if (skillGroupRecord.musicSwitch->isPlaying) playingMusicSwitch = skillPanelContainer->MusicSwitch;
+  if (skillGroupRecord.musicSwitch->isPlaying) playingMusicSwitch = playerSkills->MusicSwitch;
 }
 
 }  // namespace Lumo

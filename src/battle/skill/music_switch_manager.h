@@ -8,9 +8,9 @@
 
 namespace Lumo {
 
-class MusicSwitchController;
-class SkillPanelContainerController;
-class SkillPanelController;
+class MusicSwitchSkillController;
+class PlayerSkillController;
+class PlayerSkillGroupController;
 class UnitState;
 struct AllyUnitData;
 struct MusicData;
@@ -27,7 +27,7 @@ class MusicSwitchManager : public Component {
   void SetFirstLock();
   void ClearFirstLock() { isFirstLocking = false; }
   // How long the switch has been cooling; -1 when it is not, or when it is `panel` itself.
-  float RestFirstRecastTime(const SkillPanelController* panel) const;
+  float RestFirstRecastTime(const PlayerSkillController* panel) const;
   // Turns the panel off and cancels its reservation.
   void CloseSwitchPanel();
 
@@ -42,10 +42,10 @@ class MusicSwitchManager : public Component {
   static void ChangeBgmIfNeeded(const std::string& cue);
   void RestoreFromSaveData(const QuestBattleSaveSkillGroupData& skillGroupRecord);
 
-  Ref<SkillPanelContainerController> skillPanelContainer;
+  Ref<PlayerSkillGroupController> playerSkills;
   bool isFirstLocking = false;
   bool isNextLocking = false;  // only saved and restored
-  Ref<MusicSwitchController> playingMusicSwitch;
+  Ref<MusicSwitchSkillController> playingMusicSwitch;
   Shared<MusicData> FixedBgmMusic;
 
  private:

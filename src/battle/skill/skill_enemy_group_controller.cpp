@@ -14,7 +14,7 @@ void SkillEnemyGroupController::SetSlots() {
   SpecialAttacks attacks;
   for (const auto& slot : skillSlotList) slot->SlotList.clear();
   for (size_t i = 0; i < enemies.size(); ++i) seq::Append(attacks, SlotListSearch(enemies[i], skillSlotList.at(i)));
-  SwitchStatusPanelVisibility(enemies);
+  OnSlotsFilled(enemies);
   for (const UnitRef& absent : Fallen(enemies)) absent->Reflect();
   OnSetSlots(attacks);
 }
@@ -41,15 +41,6 @@ SkillEnemyGroupController::SpecialAttacks SkillEnemyGroupController::SlotListSea
   }
   unit->SetSkillSlot(slot);
   return attacks;
-}
-
-void SkillEnemyGroupController::SwitchStatusPanelVisibility(const UnitList& units) {
-  for (size_t i = 0; i < skillSlotList.size(); ++i) skillSlotList[i]->StatusPanel->SetActive(i < units.size());
-}
-
-void SkillEnemyGroupController::SwitchStatusPanelVisibilityByPosition(const UnitList& units) {
-  for (int i = 0; i < seq::Size(skillSlotList); ++i)
-    skillSlotList[i]->StatusPanel->SetActive(i < seq::Size(units) && units[i]->unitData->position == i + 1);
 }
 
 void SkillEnemyGroupController::startRecast() {

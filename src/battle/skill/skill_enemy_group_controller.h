@@ -1,8 +1,8 @@
-// The enemies' skill slots, made anew for each wave, and their status panels.
+// The enemies' skill slots, made anew for each wave. Their status plates (hud/enemy_panels_controller.h) show the
+// places that it fills.
 #pragma once
 
 #include "battle/skill/skill_group_controller.h"
-#include "engine/ui/node.h"
 
 namespace Lumo {
 
@@ -13,11 +13,12 @@ class SkillEnemyGroupController : public SkillGroupController {
  public:
   using SpecialAttacks = std::vector<Ref<SpecialAttack>>;
 
-  ui::Node Layout();
   void Init() override { SetSlots(); }
   void SetSlots();
 
   Event<const SpecialAttacks&> OnSetSlots;
+  // The slots are filled for these units, one a place; those after stay empty.
+  Event<const UnitList&> OnSlotsFilled;
 
   // Bound by BattleHud: the side whose units it serves, and the battle, whose kind their skills are loaded for.
   Ref<UnitManager> enemySide;
@@ -26,8 +27,6 @@ class SkillEnemyGroupController : public SkillGroupController {
  protected:
   void startRecast() override;
   void endRecast() override;
-  virtual void SwitchStatusPanelVisibility(const UnitList& units);
-  void SwitchStatusPanelVisibilityByPosition(const UnitList& units);
 
  private:
   SpecialAttacks CreateContainerAndAttachComponent(const UnitRef& unit);

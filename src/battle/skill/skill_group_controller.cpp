@@ -2,8 +2,8 @@
 
 #include "base/seq.h"
 #include "battle/data/game_speed_container.h"
-#include "battle/skill/music_switch_controller.h"
 #include "battle/skill/music_switch_manager.h"
+#include "battle/skill/music_switch_skill_controller.h"
 #include "battle/unit/general_unit_controller.h"
 #include "engine/scene/host.h"
 
@@ -46,13 +46,13 @@ void SkillGroupController::startRecast() {
 }
 
 void SkillGroupController::startRecastWork(SkillUseController& slot) {
-  const auto* music = dynamic_cast<MusicSwitchController*>(&slot);
+  const auto* music = dynamic_cast<MusicSwitchSkillController*>(&slot);
   if (music && (music->isPlaying || music->musicSwitchManager->isFirstLocking)) return;
   if (!slot.isPanelRecast && (!slot.isCooling || slot.coolTime - slot.coolPassTime <= BATTLE_RECAST_TIME)) {
     slot.isPanelRecast = true;
     if (slot.isCooling) slot.endCoolTime();
   }
-  if (auto* panel = dynamic_cast<SkillPanelController*>(&slot)) panel->RecastEndEffectOff();
+  if (auto* skill = dynamic_cast<PlayerSkillController*>(&slot)) skill->RecastBegun();
 }
 
 void SkillGroupController::recastWork() {

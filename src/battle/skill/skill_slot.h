@@ -3,14 +3,12 @@
 
 #include "base/seq.h"
 #include "base/shared.h"
-#include "battle/hud/status_panel_controller.h"
 #include "battle/skill/skill_use_controller.h"
 #include "battle/unit/general_unit_controller.h"
 
 namespace Lumo {
 
 struct SkillSlot {
-  Ref<StatusPanelController> StatusPanel;
   std::vector<Ref<SkillUseController>> SlotList;  // controller i serves the unit's skill i
 };
 

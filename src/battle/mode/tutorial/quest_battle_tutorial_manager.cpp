@@ -11,8 +11,8 @@
 #include "battle/party/battle_friend_help_manager.h"
 #include "battle/presentation/battle_effect_manager.h"
 #include "battle/skill/music_switch_manager.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/skill/skill_enemy_group_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
 #include "battle/unit/unit_manager.h"
 #include "battle/voice/leader_voices.h"
 #include "data/player/records/tutorial_step.h"
@@ -145,7 +145,7 @@ void QuestBattleTutorialManager::BattleRestartFromTutorial(bool isFirst) {
 }
 
 void QuestBattleTutorialManager::SetRecasts(bool isRecasting) {
-  skillManager->skillPanelContainerController->IsRecasting = isRecasting;
+  skillManager->playerSkillGroupController->IsRecasting = isRecasting;
   skillManager->skillEnemyGroupController->IsRecasting = isRecasting;
 }
 

@@ -5,11 +5,13 @@
 #include "base/seq.h"
 #include "battle/core/battle_skill_manager.h"
 #include "battle/hud/hud_parts.h"
+#include "battle/hud/music_switch_controller.h"
+#include "battle/hud/skill_panel_container_controller.h"
 #include "battle/hud/status_panel_controller.h"
 #include "battle/mode/quest_battle_common.h"
 #include "battle/mode/tutorial/quest_battle_tutorial_manager.h"
-#include "battle/skill/music_switch_controller.h"
-#include "battle/skill/skill_panel_container_controller.h"
+#include "battle/skill/music_switch_skill_controller.h"
+#include "battle/skill/player_skill_group_controller.h"
 #include "battle/unit/unit_manager.h"
 #include "core/constants/common_const.h"
 #include "core/localize/localize_manager.h"
@@ -159,15 +161,19 @@ void TutorialBattleController::ButtonWork() {
   if (++nowStepCnt < seq::Size(tutorialStepData)) TutorialPlay();
 }
 
-SkillPanelContainerController& TutorialBattleController::Panels() const {
-  return *battleManager->skillManager->skillPanelContainerController;
+PlayerSkillGroupController& TutorialBattleController::Panels() const {
+  return *battleManager->skillManager->playerSkillGroupController;
 }
 
-Ref<SkillPanelController> TutorialBattleController::PanelOf(int unitIndex, int skillSlotIndex) const {
-  return SkillPanelContainerController::PanelsOf(*Panels().skillSlotList.at(unitIndex)).at(skillSlotIndex);
+Ref<PlayerSkillController> TutorialBattleController::PanelOf(int unitIndex, int skillSlotIndex) const {
+  return PlayerSkillGroupController::SkillsOf(*Panels().skillSlotList.at(unitIndex)).at(skillSlotIndex);
 }
 
-Ref<MusicSwitchController> TutorialBattleController::musicSwitchController() const { return Panels().MusicSwitch; }
+Ref<MusicSwitchSkillController> TutorialBattleController::musicSwitchController() const { return Panels().MusicSwitch; }
+
+Ref<MusicSwitchController> TutorialBattleController::musicSwitchPanel() const {
+  return musicSwitchController()->GetComponent<MusicSwitchController>();
+}
 
 void TutorialBattleController::featureSkill(int unitIndex, int skillSlotIndex) {
   TutorialObj->SetActive(false);
@@ -179,7 +185,7 @@ void TutorialBattleController::featureSkill(int unitIndex, int skillSlotIndex) {
 
 void TutorialBattleController::featureCoolTimeCtr(bool isStop) {
   musicSwitchController()->IsChargeWorkStop = isStop;
-  for (const auto& panel : Panels().AllPanels()) panel->IsChargeWorkStop = isStop;
+  for (const auto& panel : Panels().AllSkills()) panel->IsChargeWorkStop = isStop;
   Panels().IsRecastStop = isStop;
 }
 
@@ -190,12 +196,16 @@ void TutorialBattleController::featureMusicSwitchReadyLeadArrow() {
   musicSwitch->UpdateUI();
   const auto copy = Highlight(*musicSwitch->Object());
   copy->GetComponent<MusicSwitchController>()->DestroyComponentNow();
+  copy->GetComponent<MusicSwitchSkillController>()->DestroyComponentNow();
   PointAt(MusicSwitchReady, copy);
 }
 
 void TutorialBattleController::featureMusicSwitchUnitSelectLeadArrow() {
-  musicSwitchController()->selectUnit();
-  const auto status = Panels().skillSlotList.at(AldricUnitIndex)->StatusPanel.As<FixedAllyStatusPanelController>();
+  musicSwitchPanel()->selectUnit();
+  const auto status = Panels()
+                          .GetComponent<SkillPanelContainerController>()
+                          ->statusPanels.at(AldricUnitIndex)
+                          .As<FixedAllyStatusPanelController>();
   PointAt(MusicSwitchUnitSelectAldric, Highlight(*status->faceIcon->Object()));
 }
 
@@ -203,7 +213,7 @@ Routine TutorialBattleController::featureMusicSwitchAnimation() {
   TutorialObj->SetActive(false);
   musicSwitchController()->PanelComeback();
   co_await Seconds(0.3f);
-  musicSwitchController()->onUnitSelected(battleManager->AllyUnitManager->GetUnit(AldricUnitIndex, true));
+  musicSwitchPanel()->onUnitSelected(battleManager->AllyUnitManager->GetUnit(AldricUnitIndex, true));
   battleManager->skillManager->MusicSwitchStart();
   co_await Seconds(8);
   ButtonWork();
@@ -212,13 +222,13 @@ Routine TutorialBattleController::featureMusicSwitchAnimation() {
 // Shows the hero's two panels refilling, four times as fast as they really would.
 Routine TutorialBattleController::featureSkillPanelRecast() {
   const std::array copies = {HighlightPanel(AldricUnitIndex, 0), HighlightPanel(AldricUnitIndex, 1)};
-  for (const auto& copy : copies) copy->isReady = false;
-  while (!seq::All(copies, [](const auto& copy) { return copy->isReady; })) {
+  std::array<bool, copies.size()> isFull{};
+  while (!seq::All(isFull, [](bool full) { return full; })) {
     const float filled = Panels().RecastTime > 0 ? 4 * Time::Delta() / Panels().RecastTime : 1;
-    for (const auto& copy : copies) {
-      float& cover = copy->FillCover->fillAmount;
+    for (size_t i = 0; i < copies.size(); ++i) {
+      float& cover = copies[i]->FillCover->fillAmount;
       cover = std::max(cover - filled, 0.f);
-      if (cover == 0 && !std::exchange(copy->isReady, true)) copy->RecastEndEffectOn();
+      if (cover == 0 && !std::exchange(isFull[i], true)) copies[i]->RecastEndEffectOn();
     }
     co_await NextFrame();
   }

@@ -11,9 +11,11 @@
 namespace Lumo {
 
 class MusicSwitchController;
+class MusicSwitchSkillController;
 class OutgameRichSpineView;
+class PlayerSkillController;
+class PlayerSkillGroupController;
 class QuestBattleTutorialManager;
-class SkillPanelContainerController;
 class SkillPanelController;
 
 class TutorialBattleController : public Component {
@@ -77,9 +79,10 @@ class TutorialBattleController : public Component {
   void nextTutorial();
   void DisableButtons();
 
-  SkillPanelContainerController& Panels() const;
-  Ref<SkillPanelController> PanelOf(int unitIndex, int skillSlotIndex) const;
-  Ref<MusicSwitchController> musicSwitchController() const;
+  PlayerSkillGroupController& Panels() const;
+  Ref<PlayerSkillController> PanelOf(int unitIndex, int skillSlotIndex) const;
+  Ref<MusicSwitchSkillController> musicSwitchController() const;
+  Ref<MusicSwitchController> musicSwitchPanel() const;
   void featureCutinSkill(int unitIndex) { featureSkill(unitIndex, SkillSlotSpecialMoveSkillIndex); }
   void featureSkill(int unitIndex, int skillSlotIndex);
   void featureCoolTimeCtr(bool isStop);

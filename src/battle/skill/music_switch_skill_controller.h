@@ -1,22 +1,19 @@
-// The music switch's panel. The player picks an ally on its status panel, and that ally is the panel's unit.
+// The music switch's skill: the ally that the player picks sings its song, a state of two turns, after which the
+// switch cools. Its panel (hud/music_switch_controller.h) shows it, and hands it the choice of singer.
 #pragma once
 
-#include "battle/skill/skill_panel_controller.h"
+#include "battle/skill/player_skill_controller.h"
 
 namespace Lumo {
 
-class FixedAllyStatusPanelController;
 class MusicSwitchManager;
 class UnitState;
 struct QuestBattleSaveMusicSwitchData;
 
-class MusicSwitchController : public SkillPanelController {
+class MusicSwitchSkillController : public PlayerSkillController {
  public:
   static constexpr float CoolingCountDownStartSecond = 10;
 
-  ui::Node Layout();
-  // Once its group has its slots.
-  void WatchStatusPanels();
   void Init() override;
   void CoolingOn(float seconds);
   void ClearAll();
@@ -24,13 +21,12 @@ class MusicSwitchController : public SkillPanelController {
   // Another unit has taken an ally's position.
   void ChangeUnit();
   float remainingCoolTime() const { return coolTime - coolPassTime; }
+  // Runs a frame's work out of turn, for a guide that shows the switch as it will be.
   void UpdateUI() { OnFrame(); }
 
-  // Choosing the singer.
-  void selectUnit();
-  void finishSelect();
-  void onUnitSelected(const UnitRef& ally);
-  void ButtonClicked();
+  // The player has picked the singer. While a skill runs the choice is not taken, and must not change who sings a
+  // reservation made before.
+  void SelectSinger(const UnitRef& ally, bool isReservingTime);
   void ReserveMemoryCancel(GeneralUnitController& unit);
 
   // The song lasts until its state runs out.
@@ -40,21 +36,18 @@ class MusicSwitchController : public SkillPanelController {
 
   void SetWaitTurn(int waitTurn);
   void ClearWaitTurn();
-  void LockButton() { panelRenew(); }
-  void UnlockButton() { coolTimeDraw(); }
+  void LockButton() { OnChanged(PlayerSkillChange::Renewed); }
+  void UnlockButton() { OnChanged(PlayerSkillChange::CountShown); }
 
   void endCoolTime() override;
   void RecastEndWork() override;
   void ChangeNormal() override;
-  void DispReserveNum() override;
-  void coolTimeDraw() override;
-  // It has no cover, and skills do not change its cool-down.
-  void PanelDispCtr(float) override {}
+  // Skills do not change its cool-down.
   void AddCoolTime(float) override {}
   void SubstractCoolTime(float) override {}
 
   Shared<QuestBattleSaveMusicSwitchData> ConvertToSaveMusicData() const;
-  using SkillPanelController::RestoreFromSaveData;
+  using PlayerSkillController::RestoreFromSaveData;
   void RestoreFromSaveData(const QuestBattleSaveMusicSwitchData& saveMusicSwitch,
                            const QuestBattleSaveSkillPanelData& panelRecord, const Shared<UnitState>& unitState);
 
@@ -63,17 +56,9 @@ class MusicSwitchController : public SkillPanelController {
   bool isCanAction = false;  // a reservation may start now
 
  private:
-  void OnFirstFrame() override {}  // it has no tap animation
   void OnFrame() override;
 
-  Ref<SceneObject> coolingCountDownStateRoot;
-  Ref<UiImage> remainingTimeGageImage;
-  Ref<SceneObject> readyStateRoot;
-  Ref<UiButton> selectStartButton;
-  Ref<SceneObject> selectStateRoot;
-  Ref<UiButton> selectCancelButton;
   Shared<UnitState> effectingUnitState;
-  std::vector<Ref<FixedAllyStatusPanelController>> allyStatusPanels;
 };
 
 }  // namespace Lumo

@@ -1,8 +1,8 @@
-// The panel of one of the player's skills: it shows the cool-down and the reservation, and turns taps into
-// reservations.
+// The panel of one of the player's skills: it shows its skill's cool-down and reservation as the skill announces
+// them, and turns taps into reservations. The skill (skill/player_skill_controller.h) sits on the same object.
 #pragma once
 
-#include "battle/skill/skill_use_controller.h"
+#include "battle/skill/player_skill_controller.h"
 #include "core/singleton.h"
 #include "engine/animation/curve.h"
 #include "engine/ui/node.h"
@@ -24,35 +24,14 @@ class BattleUIEntity : public SingletonSceneAgent<BattleUIEntity> {
   AnimationCurve animCurveSkillButton = {{0, 0}, {0.5f, 1, Ease::OutQuad}, {1, 0, Ease::InQuad}};
 };
 
-class SkillPanelController : public SkillUseController {
+class SkillPanelController : public Component {
  public:
   static constexpr float SKILL_EXPLANATION_TIME = 1;
 
   ui::Node Layout();
-
-  void Init() override;
-  // Charged; with `doMasking` it stays covered until the first recast ends.
-  void PanelInit(bool doMasking);
-  void ContainerInit() override { ContainerInit(false); }
-  void ContainerInit(bool doMasking);
-  void UpdateSkillIcon();
-
-  void AddCoolTime(float seconds) override;
-  void SubstractCoolTime(float seconds) override;
-  void endCoolTime() override;
-  bool isRecast() const override;
-  virtual void RecastEndWork();
-  void PanelActiveChange() { coolPassTime = coolTime; }
-
-  // The manager has just queued it.
-  void SkillReserve();
-  void DispCancelSkill();
-  void ForcedReserveCancel();
-  void SkillUsed();
-  void ChangeNormal() override;
-  // Its owner has fallen, or is back.
-  virtual void PanelOff();
-  virtual void PanelComeback();
+  // From here on it shows the skill, and hands the container its taps.
+  void Hear(const Ref<PlayerSkillController>& shown, const Ref<SkillPanelContainerController>& panels);
+  const Ref<PlayerSkillController>& Skill() const { return skill; }
 
   // `setPt` is the share of the cover that is gone.
   virtual void PanelDispCtr(float setPt);
@@ -68,15 +47,12 @@ class SkillPanelController : public SkillUseController {
   void BtTap();
   void endAnimSkillTapAnim();
 
-  void RestoreFromSaveData(const QuestBattleSaveSkillPanelData& record) override;
-
   Ref<UiImage> FillCover;
   Ref<UiText> textCoolTime;
   Ref<SceneObject> cannotUseSkillImg;
   Ref<UiImage> skillIcon;
   Ref<UiButton> button;
   Ref<PointerRelay> tapTrigger;
-  bool IsChargeWorkStop = false;
   bool isDuringImageLoading = false;
   Color panelOnColor = {1, 1, 1, 0.8f};
   Color panelOffColor = {0, 0, 0, 0.8f};
@@ -84,12 +60,16 @@ class SkillPanelController : public SkillUseController {
  protected:
   void OnFirstFrame() override;
   void OnFrame() override;
-  void coolTimeMainWork() override;
-  // Logs an error, and gives null, when the group is not the player's.
+  virtual void Show(PlayerSkillChange change);
+  // Logs an error, and gives null, when it has no container.
   Ref<SkillPanelContainerController> Container() const;
+  // A tap is taken only while the units move or fight and no ally's skill runs.
   bool IsReservingTime() const;
   void HideEffects();
+  void UpdateSkillIcon();
 
+  Ref<PlayerSkillController> skill;
+  Ref<SkillPanelContainerController> container;
   Ref<SceneObject> effReserve;
   Ref<SceneObject> effSkillStart;
   Ref<SceneObject> effChargeEnd;
