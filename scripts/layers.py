@@ -57,14 +57,22 @@ NAMES = "base engine kits theme core screen api data resource platform battle pr
 RANK = dict(zip(NAMES, [0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 5, 6, 7, 8]))
 SHARED, THEME, APP = 4, RANK["theme"], RANK["app"]
 # The folders of src/battle from the bottom up, a level a line (docs/battle.md says what each holds); each ranks between
-# the battle and the folder above it. The records; a unit's states; the other rules, which still reach the battle and
-# its looks in a few places and so share a level with the looks (voices, the presentation, the HUD), in the order of
-# the ranks that they are to take; the modes, which build a battle of its kind from the rules and the looks; the
-# menus' battle figures; the developers' tools; the sample records.
+# the battle and the folder above it. The records; the rules, from a unit's states up to the battle's core, the friend,
+# the reserves and the enemies' choices; the looks, which hear the rules: the voices, the presentation, the HUD; the
+# modes, which build a battle of its kind from the rules and the looks; the menus' battle figures; the developers'
+# tools; the sample records.
 BATTLE_LEVELS = [
     ["data"],
     ["state"],
-    ["unit", "effect", "skill", "action", "core", "party", "ai", "voice", "presentation", "hud"],
+    ["unit"],
+    ["effect"],
+    ["skill"],
+    ["action"],
+    ["core"],
+    ["party", "ai"],
+    ["voice"],
+    ["presentation"],
+    ["hud"],
     ["mode"],
     ["avatar"],
     ["debug"],
