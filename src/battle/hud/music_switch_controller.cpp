@@ -77,7 +77,7 @@ void MusicSwitchController::finishSelect() {
 void MusicSwitchController::onUnitSelected(const UnitRef& ally) {
   finishSelect();
   MusicSwitchSkillController& music = Switch();
-  music.SelectSinger(ally, music.isReserve && IsReservingTime());
+  music.SelectSinger(ally, IsReservingTime());
   ButtonClicked();
 }
 
