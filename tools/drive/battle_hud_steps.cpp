@@ -34,7 +34,7 @@ namespace {
 
 // A step that looks at the battle once it has ended fails saying so, rather than following the battle destroyed.
 BattleManager& Battle() { return RunningBattle(); }
-PlayerSkillGroupController& Panels() { return *Battle().skillManager->playerSkillGroupController; }
+PlayerSkillGroupController& Panels() { return *Battle().skillManager->skillPanelContainerController; }
 UnitRef Ally(int number) { return Battle().AllyUnitManager->GetUnit(number - 1, true); }
 
 // "ALLY SKILL", both from 1.

@@ -89,7 +89,7 @@ void MemberHasXXSkill::Choose() {
 Ref<SkillUseController> MemberHasXXSkill::SearchSPAttack(const UnitRef& unit, int slot_num) const {
   const BattleSkillManager& skills = *battleManager->skillManager;
   const auto& slots = CheckTarget->IsEnemySide ? skills.skillEnemyGroupController->skillSlotList
-                                               : skills.playerSkillGroupController->skillSlotList;
+                                               : skills.skillPanelContainerController->skillSlotList;
   for (const auto& slot : slots) {
     if (slot_num < seq::Size(slot->SlotList) && slot->SlotList[slot_num]->trgUnitCtr == unit)
       return slot->SlotList[slot_num];

@@ -32,7 +32,7 @@ std::vector<std::string> LoadPlayedCutins() {
 
 void BattleSkillManager::Init(const SharedList<AllyUnitData>& allyUnits) {
   playedCutinSkillList = LoadPlayedCutins();
-  playerSkillGroupController->Init();
+  skillPanelContainerController->Init();
   const UnitList allies = allySide->GetUnitList(false);
   for (int index = 0; index < seq::Size(allies); ++index) LoadAllySkills(index, allies[index]);
   skillEnemyGroupController->OnSetSlots.Add(
@@ -86,7 +86,7 @@ bool BattleSkillManager::CanUseSkillFirstReserve() const {
 
 // A field without a HUD has no groups, and so no recast.
 bool BattleSkillManager::IsAllyRecast() const {
-  return playerSkillGroupController && playerSkillGroupController->IsRecasting;
+  return skillPanelContainerController && skillPanelContainerController->IsRecasting;
 }
 
 bool BattleSkillManager::IsEnemyRecast() const {
@@ -155,15 +155,15 @@ void BattleSkillManager::MusicSwitchStart() {
 void BattleSkillManager::musicSwitchEnd() {
   isAllySkillUsedNow = turn->isSkillAnimationNow = false;
   battleManager->NowState = SceneState::Battle;
-  playerSkillGroupController->ResetSelectedMusicSkillTarget();
+  skillPanelContainerController->ResetSelectedMusicSkillTarget();
   FinishReservation(true);
   battleManager->GotoNextAttack(false);
 }
 
 // Starts the player's recast, and takes the panel off the queue if its skill was used.
 void BattleSkillManager::FinishReservation(bool isUsed) {
-  playerSkillGroupController->resetCurrentStatus();
-  playerSkillGroupController->RecastStart(false);
+  skillPanelContainerController->resetCurrentStatus();
+  skillPanelContainerController->RecastStart(false);
   SkillReserveSequenceClear();
   if (HasSkillList() && isUsed && useSkillPanel) {
     useSkillPanel->ChangeNormal();
@@ -269,7 +269,7 @@ void BattleSkillManager::ExAttackStart(const UnitRef& skillUnit, const Ref<Speci
 }
 
 void BattleSkillManager::ActivateSkillPanel(const UnitRef& unit) {
-  const PlayerSkillGroupController& container = *playerSkillGroupController;
+  const PlayerSkillGroupController& container = *skillPanelContainerController;
   const int index = allySide->GetUnitIndex(unit);
   if (index < 0) return;
   const auto panels = container.SkillsOf(*container.skillSlotList.at(index));
@@ -284,7 +284,7 @@ void BattleSkillManager::ActivateAllSkillPanel() {
 }
 
 void BattleSkillManager::SkillPanelRenew(int allyIndex, const UnitRef& changeUnit) {
-  PlayerSkillGroupController& container = *playerSkillGroupController;
+  PlayerSkillGroupController& container = *skillPanelContainerController;
   const Shared<SkillSlot> slot = container.skillSlotList.at(allyIndex);
   LoadAllySkills(allyIndex, changeUnit);
   HandSlotTo(changeUnit, slot);

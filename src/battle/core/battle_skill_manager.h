@@ -109,7 +109,7 @@ class BattleSkillManager : public Component {
   Ref<BattleManager> battleManager;
   Ref<UnitManager> allySide;  // the sides
   Ref<UnitManager> enemySide;
-  Ref<PlayerSkillGroupController> playerSkillGroupController;
+  Ref<PlayerSkillGroupController> skillPanelContainerController;
   Ref<SkillEnemyGroupController> skillEnemyGroupController;
   std::vector<Ref<SpecialAttack>> specialAttacks;  // those on the panels: two for each ally position
 

@@ -82,7 +82,7 @@ bool BattleSkillManager::ConvertSkillIfValid(const UnitRef& unit, ConvertCategor
 }
 
 Shared<QuestBattleSaveSkillGroupData> BattleSkillManager::ConvertToSaveData(bool isAfterContinue) {
-  const PlayerSkillGroupController& container = *playerSkillGroupController;
+  const PlayerSkillGroupController& container = *skillPanelContainerController;
   if (isAfterContinue) {
     for (const auto& panel : container.AllControllers()) panel->isReserve = false;
   }
@@ -99,7 +99,7 @@ Shared<QuestBattleSaveSkillGroupData> BattleSkillManager::ConvertToSaveData(bool
 
 // The recast is not taken back: a resumed battle starts with its own.
 void BattleSkillManager::RestoreFromSaveData(const QuestBattleSaveSkillGroupData& saveSkillGroupData) {
-  const PlayerSkillGroupController& container = *playerSkillGroupController;
+  const PlayerSkillGroupController& container = *skillPanelContainerController;
   container.musicSwitchManager->RestoreFromSaveData(saveSkillGroupData);
   container.MusicSwitch->RestoreFromSaveData(*saveSkillGroupData.musicSwitch, *saveSkillGroupData.musicSwitchPanel,
                                              FindSong(allySide->GetUnitList(false)));
@@ -108,8 +108,8 @@ void BattleSkillManager::RestoreFromSaveData(const QuestBattleSaveSkillGroupData
 }
 
 void BattleSkillManager::continueReserveStatus() {
-  std::vector<PanelRef> panels = {playerSkillGroupController->MusicSwitch};
-  seq::Append(panels, playerSkillGroupController->AllSkills());
+  std::vector<PanelRef> panels = {skillPanelContainerController->MusicSwitch};
+  seq::Append(panels, skillPanelContainerController->AllSkills());
   trgSkillPanelList = seq::SortedBy(seq::Where(panels, [](const PanelRef& panel) { return panel->isReserve; }),
                                     [](const PanelRef& panel) { return panel->reserveNum; });
   isSkillReserve = HasSkillList();

@@ -69,7 +69,7 @@ Routine BattleWaveController::enemySetting(Ref<BattleManager> battleManager, Sha
 
 Routine BattleWaveController::checkNextWaveSetting(Ref<BattleManager> battleManager) {
   co_await Until([&] { return isEnemyReady && isWaveInAnimeEnd && battleManager->loading.isBackgroundLoaded; });
-  co_await Until([&] { return battleManager->skillManager->playerSkillGroupController->isImageLoaded; });
+  co_await Until([&] { return battleManager->skillManager->skillPanelContainerController->isImageLoaded; });
 
   const UnitList allies = allyUnitManager->GetUnitList(true);
   for (const UnitRef& ally : allies) battleManager->ReloadSpecialAbilityEffect(ally);

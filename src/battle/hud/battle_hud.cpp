@@ -112,7 +112,7 @@ Ref<T> Part(const SceneObject& hud) {
 
 // The player's skills sit beside their panels, which hear them.
 void WireAllyPanels(SceneObject& hud, BattleSkillManager& skills) {
-  PlayerSkillGroupController& group = *skills.playerSkillGroupController;
+  PlayerSkillGroupController& group = *skills.skillPanelContainerController;
   const auto panels = Part<SkillPanelContainerController>(hud);
   for (const auto& holder : group.Object()->Find("Slots")->Children()) {
     panels->statusPanels.push_back(Part<StatusPanelController>(*holder));
@@ -139,7 +139,7 @@ void WireEnemyPanels(SceneObject& hud, SkillEnemyGroupController& group) {
 
 void WireMusicSwitch(SceneObject& hud, PlayerSkillGroupController& group) {
   const auto manager = Part<MusicSwitchManager>(hud);
-  manager->playerSkills = &group;
+  manager->skillPanelContainer = &group;
   manager->OnCutin.Add(Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::Open));
   group.musicSwitchManager = manager;
   group.MusicSwitch = Part<MusicSwitchSkillController>(hud);
@@ -155,9 +155,9 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
   skills.battleManager = &battle;
   skills.allySide = battle.AllyUnitManager;
   skills.enemySide = battle.EnemyUnitManager;
-  skills.playerSkillGroupController = Part<PlayerSkillGroupController>(hud);
-  skills.playerSkillGroupController->turn = skills.turn;
-  skills.playerSkillGroupController->allySide = battle.AllyUnitManager;
+  skills.skillPanelContainerController = Part<PlayerSkillGroupController>(hud);
+  skills.skillPanelContainerController->turn = skills.turn;
+  skills.skillPanelContainerController->allySide = battle.AllyUnitManager;
   skills.skillEnemyGroupController = Part<SkillEnemyGroupController>(hud);
   skills.skillEnemyGroupController->turn = skills.turn;
   skills.skillEnemyGroupController->enemySide = battle.EnemyUnitManager;
@@ -173,7 +173,7 @@ void Wire(SceneObject& hud, BattleManager& battle, int allySlotCount) {
     return SkillAnimationEvent::PrepareCutins(std::move(cutins), battle.Object());
   });
   WireAllyPanels(hud, skills);
-  WireMusicSwitch(hud, *skills.playerSkillGroupController);
+  WireMusicSwitch(hud, *skills.skillPanelContainerController);
   battle.loading.loadSongs = Method(Part<MusicSwitchCutinController>(hud), &MusicSwitchCutinController::LoadResources);
 
   battle.UICanvas->GetComponent<Canvas>()->camera = battle.MainCamera;
@@ -196,15 +196,10 @@ Node EnemyPanelsController::Layout() {
       .Then(Guard([this](SceneObject& grid) { panels = grid.GetComponentsInChildren<StatusPanelController>(true); }));
 }
 
-Node EnemyPanels(bool showsByPosition) {
-  return View<EnemyPanelsController>()
-      .Set<EnemyPanelsController>(
-          [showsByPosition](EnemyPanelsController& plates) { plates.showsByPosition = showsByPosition; })
-      .With<SkillEnemyGroupController>();
-}
+Node EnemyPanels() { return View<EnemyPanelsController>(); }
 
 Node BattleHud(BattleManager& battle, int allySlotCount, std::vector<Node> modeParts, Node enemyPanels) {
-  if (!enemyPanels) enemyPanels = EnemyPanels(false);
+  if (!enemyPanels) enemyPanels = EnemyPanels().With<SkillEnemyGroupController>();
   Node panels = Stack({
                           enemyPanels.Named("EnemyPanels").At(Anchor::TopRight, -154, -kEnemyPanelsTop),
                           View<PauseButtonController>().Named("Pause").At(Anchor::TopRight, -80, -8),

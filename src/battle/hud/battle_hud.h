@@ -13,11 +13,10 @@ class BattleManager;
 // MainCamera, UICanvas, pullDownMenuController and pausePanelController, and gives both sides their popup points.
 // `modeParts` join the panels' canvas, whose top left corner (480 x 130) is left free for them. `enemyPanels` holds an
 // EnemyPanelsController and a SkillEnemyGroupController or a class derived from it, for a mode that groups the
-// enemies' slots its own way; none means EnemyPanels(false).
+// enemies' slots its own way; none means EnemyPanels() with a SkillEnemyGroupController.
 ui::Node BattleHud(BattleManager& battle, int allySlotCount = 3, std::vector<ui::Node> modeParts = {},
                    ui::Node enemyPanels = {});
-// The enemies' five plates and their skill group; with `showsByPosition` a plate shows only when the unit of its
-// place stands at the place's position.
-ui::Node EnemyPanels(bool showsByPosition);
+// The enemies' five plates, to which a mode adds their skill group.
+ui::Node EnemyPanels();
 
 }  // namespace Lumo

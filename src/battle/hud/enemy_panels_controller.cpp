@@ -1,5 +1,7 @@
 #include "battle/hud/enemy_panels_controller.h"
 
+#include <algorithm>
+
 #include "base/seq.h"
 #include "battle/core/battle_units.h"
 #include "battle/hud/status_panel_controller.h"
@@ -11,15 +13,12 @@ namespace Lumo {
 
 void EnemyPanelsController::Hear(const Ref<SkillEnemyGroupController>& shown) {
   group = shown;
-  group->OnSlotsFilled.Add(Method(this, &EnemyPanelsController::ShowPlates));
+  group->OnStatusPanelsShown.Add(Method(this, &EnemyPanelsController::ShowPlates));
   BattleUnits::OnPlaceTaken.AddListener(Method(this, &EnemyPanelsController::GivePanel));
 }
 
-void EnemyPanelsController::ShowPlates(const UnitList& units) {
-  for (int i = 0; i < seq::Size(panels); ++i) {
-    const bool isFilled = i < seq::Size(units);
-    panels[i]->SetActive(showsByPosition ? isFilled && units[i]->unitData->position == i + 1 : isFilled);
-  }
+void EnemyPanelsController::ShowPlates(const std::vector<bool>& shown) {
+  for (size_t i = 0; i < std::min(panels.size(), shown.size()); ++i) panels[i]->SetActive(shown[i]);
 }
 
 void EnemyPanelsController::GivePanel(UnitManager& side, const UnitRef& unit, int place) {

@@ -1,5 +1,5 @@
 // The enemies' status plates, by place: it hands each to the unit that takes its place, and shows those of the
-// places that the enemies' skill group (skill/skill_enemy_group_controller.h), on the same object, fills.
+// places that the enemies' skill group (skill/skill_enemy_group_controller.h), on the same object, shows.
 #pragma once
 
 #include "battle/data/unit_list.h"
@@ -18,11 +18,9 @@ class EnemyPanelsController : public Component {
   void Hear(const Ref<SkillEnemyGroupController>& shown);
 
   std::vector<Ref<StatusPanelController>> panels;  // those of the current wave, by place
-  // A plate shows only when the unit of its place stands at the place's position, for the boss battles.
-  bool showsByPosition = false;
 
  private:
-  void ShowPlates(const UnitList& units);
+  void ShowPlates(const std::vector<bool>& shown);
   void GivePanel(UnitManager& side, const UnitRef& unit, int place);
 
   Ref<SkillEnemyGroupController> group;

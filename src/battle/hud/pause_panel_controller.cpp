@@ -110,7 +110,7 @@ void PausePanelController::OnVolumeReleased(Category category) {
   if (category == kSe) PlayBattleButtonSound();
   const UnitManager& allies = *battleManager->AllyUnitManager;
   const UnitRef first = seq::FirstOrDefault(allies.GetUnitList(false));
-  if (category == kVoice && allies.isReady && first) UnitVoicePlayer::Of(*first).PlayAttackVoice(false);
+  if (category == kVoice && allies.isReady && first) first->voicePlayer->PlayAttackVoice(false);
 }
 
 void PausePanelController::OnMuteChanged(Category category, bool isMuted) {

@@ -54,10 +54,12 @@ void SkillPanelContainerController::GivePanel(UnitManager& side, const UnitRef& 
 
 // The music switch has no cover to draw.
 void SkillPanelContainerController::ShowRecast() {
-  for (const auto& skill : group->AllSkills()) {
-    if (skill->isPanelRecast && !skill->isCooling && skill->skillData)
-      skill->GetComponent<SkillPanelController>()->PanelDispCtr(group->RecastPassTime / group->RecastTime);
-  }
+  for (const auto& skill : group->AllSkills()) recastWorkPanel(*skill);
+}
+
+void SkillPanelContainerController::recastWorkPanel(const PlayerSkillController& skill) const {
+  if (skill.isPanelRecast && !skill.isCooling && skill.skillData)
+    skill.GetComponent<SkillPanelController>()->PanelDispCtr(group->RecastPassTime / group->RecastTime);
 }
 
 void SkillPanelContainerController::SkillPanelTap(const Ref<PlayerSkillController>& skill) {

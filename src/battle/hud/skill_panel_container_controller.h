@@ -32,6 +32,8 @@ class SkillPanelContainerController : public Component {
  private:
   std::vector<Ref<SkillPanelController>> AllPanels() const;
   void ShowRecast();
+  // Draws the recast on the cover of the skill's panel, while the skill waits for it.
+  void recastWorkPanel(const PlayerSkillController& skill) const;
   void PlaceAlly(int place, const UnitRef& unit);
   void EmptyPlace(int place);
   void GivePanel(UnitManager& side, const UnitRef& unit, int place);

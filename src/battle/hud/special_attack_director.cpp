@@ -118,8 +118,8 @@ void SpecialAttackDirector::IntroduceEnemyCutin(Callback<> speak) {
 }
 
 Routine SpecialAttackDirector::playCutinSkillVoice(UnitList targets) {
-  UnitVoicePlayer::Of(*skills->skillUser).PlaySkillVoice(*skills->currentSpecialAttack);
-  co_await While([this] { return UnitVoicePlayer::Of(*skills->skillUser).isPlaying; });
+  skills->skillUser->voicePlayer->PlaySkillVoice(*skills->currentSpecialAttack);
+  co_await While([this] { return skills->skillUser->voicePlayer->isPlaying; });
   if (skills->battleManager->NowState != SceneState::Cutin) co_return;
   skillAnimationController->SkillStart(skills->currentSpecialAttack, targets,
                                        Method(this, &SpecialAttackDirector::CutinSkillEnd));
@@ -179,7 +179,7 @@ void SpecialAttackDirector::undamagingSkillStart(const UnitList& targetUnits, bo
   const bool isPlayerTeam = seq::Any(targetUnits, IsPlayerUnit);
   const bool isMixed = isPlayerTeam && !seq::All(targetUnits, IsPlayerUnit);
   const bool zooms = isMoveCamera && !isMixed;
-  UnitVoicePlayer::Of(*skills->skillUser).PlaySkillVoice(*skills->currentSpecialAttack);
+  skills->skillUser->voicePlayer->PlaySkillVoice(*skills->currentSpecialAttack);
   OpenStage();
   const Tween sequence =
       Tweens::Sequence(this)
@@ -224,8 +224,8 @@ Routine SpecialAttackDirector::WindUp() {
   co_await Seconds(0.1f);
   effectEnchant(*skills->skillUser);
   if (!skills->currentSpecialAttack->voiceCueName.empty()) {
-    UnitVoicePlayer::Of(*skills->skillUser).PlaySkillVoice(*skills->currentSpecialAttack);
-    co_await While([this] { return UnitVoicePlayer::Of(*skills->skillUser).isPlaying; });
+    skills->skillUser->voicePlayer->PlaySkillVoice(*skills->currentSpecialAttack);
+    co_await While([this] { return skills->skillUser->voicePlayer->isPlaying; });
   }
   co_await Seconds(0.4f);
   ReturnCamera();
@@ -267,8 +267,7 @@ Routine SpecialAttackDirector::multiTargetSkillSequence(bool isLargeEnemy) {
   if (!isLargeEnemy) co_await StepForward(kStepSeconds);
   skills->skillUser->Idle();
   co_await Seconds(0.5f);
-  if (skills->currentSpecialAttack->voiceCueName.empty())
-    UnitVoicePlayer::Of(*skills->skillUser).PlayAttackVoice(false);
+  if (skills->currentSpecialAttack->voiceCueName.empty()) skills->skillUser->voicePlayer->PlayAttackVoice(false);
   skills->skillUser->MultiTargetSkillAttack(
       {.damageAction = Method(skills, &BattleSkillManager::skillTriggering),
        .endAction = Guard([=, this] { multiTargetSkillDamageEnd(moveBackPos, baseSortingOrder); }),

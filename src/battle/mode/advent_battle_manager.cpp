@@ -210,8 +210,8 @@ Routine AdventBattleManager::battleStart(bool isFirstWave) {
     const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Boss);
     NowState = SceneState::Battle;
     AttackUnitTurnManager::Instance()->Reset();
-    co_await While([speaker] { return speaker && UnitVoicePlayer::Of(*speaker).isPlaying; });
-    skillManager->playerSkillGroupController->RecastStart(true);
+    co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
+    skillManager->skillPanelContainerController->RecastStart(true);
     skillManager->skillEnemyGroupController->RecastStart(true);
   } else {
     co_await Seconds(1);

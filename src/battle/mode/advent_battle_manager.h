@@ -118,6 +118,7 @@ class AdventSkillEnemyGroupController : public SkillEnemyGroupController {
 
  protected:
   void OnCreate() override;
+  void SwitchStatusPanelVisibility(const UnitList& units) override { SwitchStatusPanelVisibilityByPosition(units); }
 
  private:
   Ref<EnemyPanelsController> plates;

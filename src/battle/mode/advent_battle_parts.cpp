@@ -177,7 +177,6 @@ void AdventAllyUnitManager::AdjustSortingOrder() {
 // The boss's wave has three plates of its own, and the boss's panel as its fourth slot.
 void AdventSkillEnemyGroupController::OnCreate() {
   SkillEnemyGroupController::OnCreate();
-  plates->showsByPosition = true;
   NormalWaveSkillSlotList = skillSlotList;
   normalWavePlates = plates->panels;
   bossWavePlates = BossWaveSkillSlotListRoot->GetComponentsInChildren<StatusPanelController>(true);

@@ -75,7 +75,7 @@ Routine ArenaBattleManager::startBattle() {
   co_await Until([this] { return PvPStart->CountUnits() == 0; });
   PvPStart->Initialize(party, rivals, Background);
   co_await Until([this] { return PvPStart->IsReady(); });
-  co_await Until([this] { return skillManager->playerSkillGroupController->isImageLoaded; });
+  co_await Until([this] { return skillManager->skillPanelContainerController->isImageLoaded; });
 
   // The versus screen stands in for the field and its panels while it shows.
   ShowField(false);
@@ -98,11 +98,11 @@ Routine ArenaBattleManager::startBattle() {
   const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Minion);
   {
     const WaitMarks::OnPurpose voice("the leader's start voice");
-    co_await While([speaker] { return speaker && UnitVoicePlayer::Of(*speaker).isPlaying; });
+    co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
   }
 
   AttackUnitTurnManager::Instance()->Reset();
-  skillManager->playerSkillGroupController->RecastStart(true);
+  skillManager->skillPanelContainerController->RecastStart(true);
   skillManager->skillEnemyGroupController->RecastStart(true);
   GotoNextAttack(false);
 }

@@ -78,7 +78,7 @@ Routine QuestBattleManager::ContinueRoutine() {
   ++continuesHeld;
   battleFriendHelpManager->ReInitFriend();
   ReviveParty();
-  const auto panels = skillManager->playerSkillGroupController;
+  const auto panels = skillManager->skillPanelContainerController;
   panels->IsRecasting = false;
   panels->RecastEndFromContinue();
   skillManager->ActivateAllSkillPanel();

@@ -178,7 +178,7 @@ Routine QuestBattleManagerBase::BattleStart() {
   AttackUnitTurnManager::Instance()->Reset();
   if (isOpening) {
     co_await Seconds(1);
-    skillManager->playerSkillGroupController->RecastStart(true);
+    skillManager->skillPanelContainerController->RecastStart(true);
     skillManager->skillEnemyGroupController->RecastStart(true);
   }
   GotoNextAttack(false);

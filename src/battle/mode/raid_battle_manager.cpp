@@ -273,8 +273,8 @@ Routine RaidBattleManager::startBattle() {
   co_await Seconds(2);
   raidStartEffectObject->SetActive(false);
   const UnitRef speaker = PlayLeaderStartVoice(*AllyUnitManager, QuestWaveData::WaveType::Boss);
-  co_await While([speaker] { return speaker && UnitVoicePlayer::Of(*speaker).isPlaying; });
-  skillManager->playerSkillGroupController->RecastStart(true);
+  co_await While([speaker] { return speaker && speaker->voicePlayer->isPlaying; });
+  skillManager->skillPanelContainerController->RecastStart(true);
   skillManager->skillEnemyGroupController->RecastStart(true);
   GotoNextAttack(false);
 }

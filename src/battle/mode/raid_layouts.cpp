@@ -7,6 +7,7 @@
 #include "battle/mode/raid_battle_manager.h"
 #include "battle/mode/stage_pieces.h"
 #include "battle/party/battle_sub_unit_manager.h"
+#include "battle/skill/skill_enemy_group_controller.h"
 #include "engine/animation/animator.h"
 #include "screen/widgets.h"
 
@@ -42,7 +43,7 @@ Node RaidBattleManager::Layout() {
       Stack({BattleField(*this, BattleSide(View<UnitManager>(), false, 3),
                          BattleSide(View<RaidEnemyUnitManager>(), true, 5)),
              View<Lumo::BattleSubUnitManager>().As(BattleSubUnitManager),
-             BattleHud(*this, 3, corner, EnemyPanels(true)), opening,
+             BattleHud(*this, 3, corner, EnemyPanels().With<RaidSkillEnemyGroupController>()), opening,
              View<RaidStartAnimController>().As(startAnimController),
              ResultBanner(true, Method(this, &RaidBattleManager::TransitionAfterBattle)).As(ResultWinAnim),
              ResultBanner(false, Method(this, &RaidBattleManager::TransitionAfterBattle)).As(ResultLoseAnim),

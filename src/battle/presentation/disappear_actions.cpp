@@ -38,7 +38,7 @@ void StopLeaving(GeneralUnitController& unit) {
 bool IsDuringDisappearAction(const UnitManager& side) {
   return seq::Any(side.AllUnitsBelow(), [](const UnitRef& unit) {
     return (unit->disappearAction && unit->disappearAction->isDuringAction) ||
-           (unit->IsLingering() && UnitVoicePlayer::Of(*unit).isPlaying);
+           (unit->IsLingering() && unit->voicePlayer->isPlaying);
   });
 }
 
@@ -68,12 +68,12 @@ void DisappearAction::disappearEnd() {
 }
 
 Routine DisappearAction::WaitForVoice() const {
-  co_await While([this] { return UnitVoicePlayer::Of(*actionUnit).isPlaying; });
+  co_await While([this] { return actionUnit->voicePlayer->isPlaying; });
 }
 
 Routine FadeoutDisappearAction::Disappear() {
   if (!HasMaterial(*actionUnit)) Debug::LogError("マテリアルが無いっす");
-  if (UnitVoicePlayer::Of(*actionUnit).isPlaying) {
+  if (actionUnit->voicePlayer->isPlaying) {
     actionUnit->SetTint(Color::White());
     actionUnit->PlayLooped("Death");
     co_await WaitForVoice();
@@ -127,7 +127,7 @@ void SpecialDisappearAction::OnStartDustEffect() {
 Routine HumanoidDisappearAction::Disappear() {
   actionUnit->PlayLooped("Death");
   actionUnit->SetTint(Color::White());
-  if (UnitVoicePlayer::Of(*actionUnit).isPlaying) {
+  if (actionUnit->voicePlayer->isPlaying) {
     co_await WaitForVoice();
   } else {
     co_await Seconds(1.2f);

@@ -196,7 +196,7 @@ Routine MusicSwitchCutinController::playAnimation() {
 }
 
 Routine MusicSwitchCutinController::playMovie() {
-  UnitVoicePlayer::Of(*allyUnit).PlayChangeMusicVoice();
+  allyUnit->voicePlayer->PlayChangeMusicVoice();
   if (!manaMovieController) co_return;
   manaMovieController->display->SetEnabled(true);
   manaMovieController->Play();

@@ -28,7 +28,7 @@ T Entry(const std::vector<T>& list, int index) {
 void MoveCameraBack() { BattleCameraController::Instance()->CameraMoveDefaultPos(0.2f); }
 
 void PlayAttackVoice(const NormalAttackAction& action) {
-  if (action.Current().doPlayVoice) UnitVoicePlayer::Of(action.Attacker()).PlayAttackVoice(action.IsCritical());
+  if (action.Current().doPlayVoice) action.Attacker().voicePlayer->PlayAttackVoice(action.IsCritical());
 }
 
 // Backs away from `baseDis` until the attacker is well inside the picture.

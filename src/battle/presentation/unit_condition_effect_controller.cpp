@@ -72,7 +72,7 @@ void UnitConditionEffectController::effectRemove(const UnitState& state) {
   const std::string name = EffectName(state);
   const auto effect = seq::Find(putEffects, [&](const auto& put) { return put && put->name == name; });
   seq::Remove(putEffects, effect);
-  if (effect) effect->Destroy();
+  UnitStateEffectDestroy(effect);
 }
 
 Ref<SceneObject> UnitConditionEffectController::UnitStateEffectCreate(const std::string& effectName,
@@ -94,6 +94,10 @@ Ref<SceneObject> UnitConditionEffectController::UnitStateEffectCreate(const std:
   return effect;
 }
 
+void UnitConditionEffectController::UnitStateEffectDestroy(const Ref<SceneObject>& targetEffect) {
+  if (targetEffect) targetEffect->Destroy();
+}
+
 void UnitConditionEffectController::SetEffectsActive(bool active) {
   for (const auto& effect : putEffects) {
     if (effect) effect->SetActive(active);
@@ -101,11 +105,15 @@ void UnitConditionEffectController::SetEffectsActive(bool active) {
 }
 
 void UnitConditionEffectController::AllDelete() {
-  for (const auto& effect : putEffects) {
-    if (effect) effect->Destroy();
-  }
+  for (const auto& effect : putEffects) UnitStateEffectDestroy(effect);
   putEffects.clear();
   nowDispConditionEffects.clear();
+}
+
+void UnitConditionEffectController::ChangeEffectSorting(int setSortingOrder) {
+  for (const auto& effect : putEffects) {
+    if (effect) effect->sortingOrder = setSortingOrder;
+  }
 }
 
 }  // namespace Lumo

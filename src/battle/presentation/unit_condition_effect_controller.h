@@ -24,9 +24,11 @@ class UnitConditionEffectController : public Component {
   void EffectRenew(const SharedList<UnitState>& stateList);
   void ConditionEffectDispControl(bool isDisp) { SetEffectsActive(isDisp); }
   void AllDelete();
+  void ChangeEffectSorting(int setSortingOrder);
   // The effect of that name on the unit's anchor for that place, made by the battle's effects; null for a missing
   // template.
   Ref<SceneObject> UnitStateEffectCreate(const std::string& effectName, EffectPosition effectPosition);
+  static void UnitStateEffectDestroy(const Ref<SceneObject>& targetEffect);
 
  private:
   const GeneralUnitController& Unit() const;

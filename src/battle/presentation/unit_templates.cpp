@@ -141,10 +141,10 @@ ui::Node UnitTemplate(const TemplateArgs& args, float facing, const std::string&
         unit.normalAttackAction = AddAttack(object, args.at("attack"), element);
         unit.appearAction = AddAppear(object, Option(args, "appear", appear));
         unit.disappearAction = AddDisappear(object, Option(args, "disappear", disappear));
+        unit.voicePlayer = MakeShared<UnitVoicePlayer>();  // silent until the battle gives it its voice set
         unit.motionEffectSpecifications = {{EffectLibrary::Casting(element), object.Find("Targets/Foot")}};
         unit.hitEffectSpecifications = {{EffectLibrary::Muzzleflash(element), "Body"}};
       })
-      .template With<UnitVoicePlayer>()  // silent until the battle gives it its voice set
       .template With<UnitConditionEffectController>();
 }
 

@@ -27,26 +27,26 @@ std::string ActiveEffectOf(const Shared<MusicData>& song) {
 
 void MusicSwitchManager::Init() {
   FixedBgmMusic = nullptr;
-  playerSkills->MusicSwitch->Init();
+  skillPanelContainer->MusicSwitch->Init();
 }
 
 void MusicSwitchManager::SetFirstLock() {
-  playerSkills->MusicSwitch->CoolingOn(FirstWaitTimeMusicSwitch);
+  skillPanelContainer->MusicSwitch->CoolingOn(FirstWaitTimeMusicSwitch);
   isFirstLocking = true;
 }
 
 float MusicSwitchManager::RestFirstRecastTime(const PlayerSkillController* panel) const {
-  const MusicSwitchSkillController& musicSwitch = *playerSkills->MusicSwitch;
+  const MusicSwitchSkillController& musicSwitch = *skillPanelContainer->MusicSwitch;
   return musicSwitch.isCooling && &musicSwitch != panel ? musicSwitch.coolPassTime : -1;
 }
 
 void MusicSwitchManager::CloseSwitchPanel() {
-  playerSkills->MusicSwitch->PanelOff();
-  playerSkills->MusicSwitch->ForcedReserveCancel();
+  skillPanelContainer->MusicSwitch->PanelOff();
+  skillPanelContainer->MusicSwitch->ForcedReserveCancel();
 }
 
 void MusicSwitchManager::SwitchMusic(const UnitRef& unit, Callback<> afterAction) {
-  playingMusicSwitch = playerSkills->MusicSwitch;
+  playingMusicSwitch = skillPanelContainer->MusicSwitch;
   const Shared<MusicData> song = unit->AsAllyData()->playMusic;
   const std::string effect = ActiveEffectOf(song);
   const auto state = effect.empty() ? nullptr : CreateEffectUnitState(effect, song->activeSkillEffectValue);
@@ -85,7 +85,7 @@ void MusicSwitchManager::ChangeBgmIfNeeded(const std::string& cue) {
 void MusicSwitchManager::RestoreFromSaveData(const QuestBattleSaveSkillGroupData& skillGroupRecord) {
   isFirstLocking = skillGroupRecord.isFirstLocking;
   isNextLocking = skillGroupRecord.isNextLocking;
-  if (skillGroupRecord.musicSwitch->isPlaying) playingMusicSwitch = playerSkills->MusicSwitch;
+  if (skillGroupRecord.musicSwitch->isPlaying) playingMusicSwitch = skillPanelContainer->MusicSwitch;
 }
 
 }  // namespace Lumo

@@ -42,7 +42,7 @@ class MusicSwitchManager : public Component {
   static void ChangeBgmIfNeeded(const std::string& cue);
   void RestoreFromSaveData(const QuestBattleSaveSkillGroupData& skillGroupRecord);
 
-  Ref<PlayerSkillGroupController> playerSkills;
+  Ref<PlayerSkillGroupController> skillPanelContainer;  // the player's skills, whose MusicSwitch is the switch
   bool isFirstLocking = false;
   bool isNextLocking = false;  // only saved and restored
   Ref<MusicSwitchSkillController> playingMusicSwitch;

@@ -14,9 +14,21 @@ void SkillEnemyGroupController::SetSlots() {
   SpecialAttacks attacks;
   for (const auto& slot : skillSlotList) slot->SlotList.clear();
   for (size_t i = 0; i < enemies.size(); ++i) seq::Append(attacks, SlotListSearch(enemies[i], skillSlotList.at(i)));
-  OnSlotsFilled(enemies);
+  SwitchStatusPanelVisibility(enemies);
   for (const UnitRef& absent : Fallen(enemies)) absent->Reflect();
   OnSetSlots(attacks);
+}
+
+void SkillEnemyGroupController::SwitchStatusPanelVisibility(const UnitList& units) {
+  std::vector<bool> shown(skillSlotList.size());
+  for (size_t i = 0; i < shown.size(); ++i) shown[i] = i < units.size();
+  OnStatusPanelsShown(shown);
+}
+
+void SkillEnemyGroupController::SwitchStatusPanelVisibilityByPosition(const UnitList& units) {
+  std::vector<bool> shown(skillSlotList.size());
+  for (int i = 0; i < seq::Size(shown); ++i) shown[i] = i < seq::Size(units) && units[i]->unitData->position == i + 1;
+  OnStatusPanelsShown(shown);
 }
 
 SkillEnemyGroupController::SpecialAttacks SkillEnemyGroupController::CreateContainerAndAttachComponent(

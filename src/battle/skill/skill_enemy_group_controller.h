@@ -17,20 +17,30 @@ class SkillEnemyGroupController : public SkillGroupController {
   void SetSlots();
 
   Event<const SpecialAttacks&> OnSetSlots;
-  // The slots are filled for these units, one a place; those after stay empty.
-  Event<const UnitList&> OnSlotsFilled;
+  // One flag a place, whether the status plate of the place shows; the HUD's plates hear it.
+  Event<const std::vector<bool>&> OnStatusPanelsShown;
 
   // Bound by BattleHud: the side whose units it serves, and the battle, whose kind their skills are loaded for.
   Ref<UnitManager> enemySide;
   Ref<const BattleKind> battleKind;
 
  protected:
+  // A place's plate shows when the place is filled.
+  virtual void SwitchStatusPanelVisibility(const UnitList& units);
+  // A place's plate shows only when the unit of the place stands at the place's position, as the boss battles show.
+  void SwitchStatusPanelVisibilityByPosition(const UnitList& units);
   void startRecast() override;
   void endRecast() override;
 
  private:
   SpecialAttacks CreateContainerAndAttachComponent(const UnitRef& unit);
   SpecialAttacks SlotListSearch(const UnitRef& unit, const Shared<SkillSlot>& slot);
+};
+
+// The raid's group, whose boss shows in a panel of its own.
+class RaidSkillEnemyGroupController : public SkillEnemyGroupController {
+ protected:
+  void SwitchStatusPanelVisibility(const UnitList& units) override { SwitchStatusPanelVisibilityByPosition(units); }
 };
 
 }  // namespace Lumo

@@ -26,6 +26,7 @@ class NormalAttackAction;
 class PassiveSkill;
 class PopupPointController;
 class SkeletonAnimation;
+class UnitVoicePlayer;
 class StatusPanelController;
 struct QuestBattleSaveAllyUnitData;
 struct QuestBattleSaveEnemyUnitData;
@@ -196,6 +197,7 @@ class GeneralUnitController : public Component {
   Ref<NormalAttackAction> normalAttackAction;
   Ref<AppearAction> appearAction;
   Ref<DisappearAction> disappearAction;
+  Shared<UnitVoicePlayer> voicePlayer;  // speaks what the unit announces (unit_lines.h)
   std::vector<std::string> irregularIdleMotionNames;
   std::vector<MotionEffectSpecification> motionEffectSpecifications;
   std::vector<HitEffectSpecification> hitEffectSpecifications;

@@ -8,23 +8,23 @@ namespace Lumo {
 UnitRef PlayLeaderStartVoice(const UnitManager& side, QuestWaveData::WaveType waveType) {
   const UnitList living = side.GetUnitList(true);
   if (living.empty()) return nullptr;
-  UnitVoicePlayer::Of(*living.front()).PlayStartVoice(living, static_cast<int>(waveType));
+  living.front()->voicePlayer->PlayStartVoice(living, static_cast<int>(waveType));
   return living.front();
 }
 
-Ref<UnitVoicePlayer> PlayLeaderWinVoice(const UnitManager& side) {
+Shared<UnitVoicePlayer> PlayLeaderWinVoice(const UnitManager& side) {
   const UnitList living = side.GetUnitList(true);
   const UnitRef speaker = living.empty() ? side.GetUnit(0, true) : living.front();
   if (!speaker) return nullptr;
-  UnitVoicePlayer::Of(*speaker).PlayWinVoice(living);
-  return &UnitVoicePlayer::Of(*speaker);
+  speaker->voicePlayer->PlayWinVoice(living);
+  return speaker->voicePlayer;
 }
 
-Ref<UnitVoicePlayer> PlayLeaderLoseVoice(const UnitManager& side) {
+Shared<UnitVoicePlayer> PlayLeaderLoseVoice(const UnitManager& side) {
   const UnitRef speaker = side.GetUnit(0, true);
   if (!speaker) return nullptr;
-  UnitVoicePlayer::Of(*speaker).PlayLoseVoice();
-  return &UnitVoicePlayer::Of(*speaker);
+  speaker->voicePlayer->PlayLoseVoice();
+  return speaker->voicePlayer;
 }
 
 }  // namespace Lumo

@@ -11,7 +11,7 @@ class UnitManager;
 class UnitVoicePlayer;
 
 UnitRef PlayLeaderStartVoice(const UnitManager& side, QuestWaveData::WaveType waveType);
-Ref<UnitVoicePlayer> PlayLeaderWinVoice(const UnitManager& side);
-Ref<UnitVoicePlayer> PlayLeaderLoseVoice(const UnitManager& side);
+Shared<UnitVoicePlayer> PlayLeaderWinVoice(const UnitManager& side);
+Shared<UnitVoicePlayer> PlayLeaderLoseVoice(const UnitManager& side);
 
 }  // namespace Lumo

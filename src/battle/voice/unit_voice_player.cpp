@@ -16,38 +16,36 @@ namespace Lumo {
 namespace {
 
 // Each unit's voice says what the unit announces, from the start of the run.
-void LoadVoiceSet(GeneralUnitController& unit, const std::string& jsonPath) {
-  UnitVoicePlayer::Of(unit).Init(jsonPath);
-}
+void LoadVoiceSet(GeneralUnitController& unit, const std::string& jsonPath) { unit.voicePlayer->Init(jsonPath); }
 
-void SayHurt(GeneralUnitController& unit) { UnitVoicePlayer::Of(unit).PlayDamageVoice(); }
+void SayHurt(GeneralUnitController& unit) { unit.voicePlayer->PlayDamageVoice(); }
 
-void SaySuffering(GeneralUnitController& unit) { UnitVoicePlayer::Of(unit).PlayDyingVoice(); }
+void SaySuffering(GeneralUnitController& unit) { unit.voicePlayer->PlayDyingVoice(); }
 
-void Cry(GeneralUnitController& unit) { UnitVoicePlayer::Of(unit).PlayKnockoutVoice(); }
+void Cry(GeneralUnitController& unit) { unit.voicePlayer->PlayKnockoutVoice(); }
 
 void DrawLastWords(GeneralUnitController& unit, bool doSpeak) {
   if (doSpeak) {
-    UnitVoicePlayer::Of(unit).ReserveKnockoutVoice();
+    unit.voicePlayer->ReserveKnockoutVoice();
   } else {
-    UnitVoicePlayer::Of(unit).RemoveReservedKnockout();
+    unit.voicePlayer->RemoveReservedKnockout();
   }
 }
 
-void SayLastWords(GeneralUnitController& unit) { UnitVoicePlayer::Of(unit).PlayReservedKnockoutVoice(); }
+void SayLastWords(GeneralUnitController& unit) { unit.voicePlayer->PlayReservedKnockoutVoice(); }
 
-void SayLingering(GeneralUnitController& unit) { UnitVoicePlayer::Of(unit).PlayNotDisappearVoice(); }
+void SayLingering(GeneralUnitController& unit) { unit.voicePlayer->PlayNotDisappearVoice(); }
 
 void RemoveCueSheetIfUnused(const BattleManager& battle, const std::string& sheet) {
-  const auto speaksFromIt = [&](const UnitRef& unit) { return UnitVoicePlayer::Of(*unit).CueSheetName() == sheet; };
+  const auto speaksFromIt = [&](const UnitRef& unit) { return unit->voicePlayer->CueSheetName() == sheet; };
   if (!seq::Any(battle.AllUnits(false), speaksFromIt)) MdwSoundMng::Instance()->RemoveQueSheet(sheet);
 }
 
 // A withdrawn unit's cue sheet goes once its last words are said, unless a unit on the field speaks from it then.
 void FreeCueSheet(BattleSubUnitManager& reserve, GeneralUnitController& fallen) {
-  const std::string sheet = UnitVoicePlayer::Of(fallen).CueSheetName();
+  const std::string sheet = fallen.voicePlayer->CueSheetName();
   if (sheet.empty()) return;
-  const auto lastWords = UnitVoicePlayer::Of(fallen).latestPlayedVoice;
+  const auto lastWords = fallen.voicePlayer->latestPlayedVoice;
   reserve.CallAfter(lastWords ? lastWords->delaySeconds + lastWords->waitSeconds : 0,
                     reserve.Guard([&reserve, sheet] { RemoveCueSheetIfUnused(*reserve.battleManager, sheet); }));
 }
@@ -76,7 +74,7 @@ SharedList<UnitVoice> WaveVoices(const SharedList<UnitWaveVoice>& voices, int wa
 SharedList<UnitVoice> TalkVoices(const SharedList<UnitTalkVoice>& voices, const UnitList& partners) {
   SharedList<UnitVoice> found;
   for (const UnitRef& partner : partners) {
-    if (!partner->AsAllyData() || UnitVoicePlayer::Of(*partner).CanNotResponseInTalk()) continue;
+    if (!partner->AsAllyData() || partner->voicePlayer->CanNotResponseInTalk()) continue;
     seq::Append(found, seq::Where(voices, [&](const auto& voice) {
                   return voice->characterAttribute == partner->Character();
                 }));
@@ -94,10 +92,6 @@ SharedList<UnitVoice> SkillVoices(const UnitVoiceSet& set, SpecialAttack::SkillE
 }
 
 }  // namespace
-
-UnitVoicePlayer& UnitVoicePlayer::Of(const GeneralUnitController& unit) {
-  return *unit.GetComponent<UnitVoicePlayer>();
-}
 
 void UnitVoicePlayer::Init(const std::string& jsonPath) {
   if (jsonPath.empty()) return;

@@ -1,24 +1,19 @@
-// Speaks one unit's lines. It sits beside the controller on every unit's figure, and says what the unit announces
-// (unit/unit_lines.h). Without a voice set it stays silent. Lines are not queued, and may overlap.
+// Speaks one unit's lines. Without a voice set it stays silent. Lines are not queued, and may overlap.
 #pragma once
 
 #include <string>
 
+#include "base/lifetime.h"
 #include "battle/data/unit_list.h"
 #include "battle/data/unit_voice_set.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/component.h"
 
 namespace Lumo {
 
-class GeneralUnitController;
 class SpecialAttack;
 
-class UnitVoicePlayer : public Component {
+class UnitVoicePlayer : public Lifetime {
  public:
-  // That unit's voice; throws for a figure without one.
-  static UnitVoicePlayer& Of(const GeneralUnitController& unit);
-
   // Chances in percent.
   static constexpr float StartVoiceBossWaveRatio = 100;
   static constexpr float StartVoiceSpecialRatio = 70;

@@ -145,7 +145,7 @@ void QuestBattleTutorialManager::BattleRestartFromTutorial(bool isFirst) {
 }
 
 void QuestBattleTutorialManager::SetRecasts(bool isRecasting) {
-  skillManager->playerSkillGroupController->IsRecasting = isRecasting;
+  skillManager->skillPanelContainerController->IsRecasting = isRecasting;
   skillManager->skillEnemyGroupController->IsRecasting = isRecasting;
 }
 

@@ -162,7 +162,7 @@ void TutorialBattleController::ButtonWork() {
 }
 
 PlayerSkillGroupController& TutorialBattleController::Panels() const {
-  return *battleManager->skillManager->playerSkillGroupController;
+  return *battleManager->skillManager->skillPanelContainerController;
 }
 
 Ref<PlayerSkillController> TutorialBattleController::PanelOf(int unitIndex, int skillSlotIndex) const {
