@@ -34,6 +34,14 @@ python_interpreter() {
 # How many jobs builds and tests run at once; LUMO_JOBS lowers it on a shared machine.
 jobs=${LUMO_JOBS:-$(nproc)}
 
+# need_free_space GIGABYTES: fails at once where the disk of the checkout has less free. A disk that fills midway
+# leaves the compiler, clang-tidy and every test after them failing one by one, each at its own time limit.
+need_free_space() {
+  local free
+  free=$(df -Pk . | awk 'NR == 2 { print int($4 / 1048576) }')
+  [ "$free" -ge "$1" ] || fail "The disk has $free GB free, and this needs $1 GB. Free some space and try again."
+}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -151,21 +152,40 @@ class CountedLogFlushes {
   std::map<std::string, std::string> images;  // by path
 };
 
+// Whether the log, read from its index (SQLite's "-shm" file, in the machine's byte order), is long enough that the
+// copier was asked to copy it and not yet copied to its end: the index's header says how many frames the log holds,
+// and the copy's record how many of them are in the file.
+bool IsLogBeingCopied(const std::filesystem::path& index) {
+  constexpr size_t kFramesAt = 16, kCopiedAt = 96, kCopyAskedFrames = 1000;
+  const std::string header = ReadFile(index).value_or("").substr(0, kCopiedAt + 4);
+  if (header.size() < kCopiedAt + 4) return false;
+  uint32_t frames = 0, copied = 0;
+  std::memcpy(&frames, header.data() + kFramesAt, sizeof frames);
+  std::memcpy(&copied, header.data() + kCopiedAt, sizeof copied);
+  return frames >= kCopyAskedFrames && copied < frames;
+}
+
 // A few thousand commits of 8 KB each would leave some 40 MB in the log, uncopied, were the copier to do nothing.
 // Calls come in spells; between two, the copier catches up and the writer begins the log again from its start. The
-// writer here never copies the log itself.
+// writer here never copies the log itself. A pause lasts until the copier is done, or a second: a busy machine may
+// leave the copier's thread waiting for longer than a pause of a fixed length.
 TEST(ServerStore, TheLogIsCopiedIntoTheFileAndBegunAgainAsTheCommitsGoOn) {
   TemporaryFolder folder;
   const auto file = folder.path / "state.db";
   const auto log = folder.path / "state.db-wal";
   Server::Store store(file, std::numeric_limits<int>::max());
+  constexpr uintmax_t kBound = uintmax_t{16} << 20;
   uintmax_t longest = 0;
   for (int commit = 0; commit < 4000; ++commit) {
     Commit(store, commit % 50, std::string(8 << 10, static_cast<char>('a' + commit % 26)));
     longest = std::max(longest, SizeOf(log));
-    if (commit % 50 == 49) std::this_thread::sleep_for(20ms);
+    if (commit % 50 != 49 || longest >= kBound) continue;
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    while (IsLogBeingCopied(folder.path / "state.db-shm") && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(1ms);
+    }
   }
-  EXPECT_LT(longest, uintmax_t{16} << 20);
+  EXPECT_LT(longest, kBound);
   // The file itself holds the documents: 50 of 8 KB.
   EXPECT_GT(SizeOf(file), uintmax_t{400} << 10);
   EXPECT_EQ(store.Read(49, "letters"), std::string(8 << 10, static_cast<char>('a' + 3999 % 26)));
