@@ -1645,7 +1645,8 @@ struct AccountFigures {
 constexpr uint32_t kSecondAddress = INADDR_LOOPBACK + 1, kThirdAddress = INADDR_LOOPBACK + 2;
 
 // Strangers who ask the check from these addresses, so many from each, each again as soon as it is answered, or, when
-// impatient, once it has waited 30 ms for its answer, on a new connection at once. `served` counts the checks made.
+// impatient, once it has waited 30 ms for its answer, on a new connection at once. `served` counts the checks whose
+// answers they read.
 int64_t StrangersAskingTheCheckFrom(int port, Clock::time_point until, int64_t& served,
                                     const std::vector<std::pair<uint32_t, int>>& addresses, bool isImpatient) {
   constexpr int kMostAsks = 100'000, kPatience = 30;
@@ -1725,8 +1726,11 @@ AccountFigures AccountCallsBesideStrangers(const std::filesystem::path& program,
 // clear of an outside account and a new device's check of the migration code: 32 impatient ones on two addresses of
 // their own who give up on each answer after 30 ms, for 120 s, or 4 who wait for theirs on two addresses and 2 on the
 // player's own, for 30 s. None of the player's calls is refused, each kind's median stays within three times its
-// median alone, and a register that no known device signed is refused as soon as a query of the same device. With one
-// pool of four places, first come first served, the impatient strangers had 92 of the player's 126 calls refused.
+// median alone, a register that no known device signed is refused as soon as a query of the same device, and the
+// strangers who wait have their checks made. With one pool of four places, first come first served, the impatient
+// strangers had 92 of the player's 126 calls refused. A check's hash alone takes about 30 ms, so an impatient stranger
+// sees its answer only where its own thread was late to give up: on a quiet machine, none did, so their count is shown
+// and not bounded.
 void StrangersAskingTheCheckBesideAPlayersOwnCalls(benchmark::State& state) {
   const bool isImpatient = state.range(0) != 0;
   const AccountFigures figures = MeasureBoth(
@@ -1734,7 +1738,7 @@ void StrangersAskingTheCheckBesideAPlayersOwnCalls(benchmark::State& state) {
   const int refused = figures.alone.refused + figures.beside.refused,
             failed = figures.alone.failed + figures.beside.failed;
   const std::optional<std::string> slowest = figures.Slowest();
-  if (refused > 0 || failed > 0 || slowest || figures.served <= 0 ||
+  if (refused > 0 || failed > 0 || slowest || (!isImpatient && figures.served <= 0) ||
       figures.unknownRegisterMs > std::max(3 * figures.unknownQueryMs, 2.0))
     state.SkipWithError((Format("of the player's {0} calls {1} were refused and {2} failed; {3} took over three times "
                                 "its time alone; the strangers had {4} checks made; a register of an unknown device "
@@ -1847,14 +1851,15 @@ AccountFigures AccountCallsBesideMadeAccounts(const std::filesystem::path& progr
 // 60 s, impatient, beside a returning player's own register, check and clear and a new device's check of the
 // migration code. The made accounts wait among the strangers, by their address: none of the player's calls is
 // refused and each kind's median stays within three times its median alone. When any call that a known device signed
-// waited as a player's, 256 such accounts had 15 of a player's 22 calls refused.
+// waited as a player's, 256 such accounts had 15 of a player's 22 calls refused. The checks that the impatient
+// accounts saw answered are shown, not bounded, as beside the impatient strangers above.
 void MadeAccountsSigningTheCheckBesideAPlayersOwnCalls(benchmark::State& state) {
   madeKeys = MakeSigningKeys();
   const AccountFigures figures = MeasureBoth(state, AccountCallsBesideMadeAccounts);
   const int refused = figures.alone.refused + figures.beside.refused,
             failed = figures.alone.failed + figures.beside.failed;
   const std::optional<std::string> slowest = figures.Slowest();
-  if (refused > 0 || failed > 0 || slowest || figures.served <= 0 || figures.made <= 0)
+  if (refused > 0 || failed > 0 || slowest || figures.made <= 0)
     state.SkipWithError(
         (Format("of the player's {0} calls {1} were refused and {2} failed; {3} took over three times "
                 "its time alone; {4} accounts were made, and had {5} checks made",
